@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs, then configures and builds.
+# Safe to run again: apt-get skips what is there, cmake rebuilds only what changed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(
+  cmake g++ make pkg-config libgtest-dev
+  qt6-base-dev libgl-dev
+  libqscintilla2-qt6-dev
+  firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
+  libxslt1-dev libxml2-dev
+  libzip-dev zip unzip
+  unixodbc-dev unixodbc libsqliteodbc odbc-postgresql postgresql
+  libsodium-dev
+  python3
+)
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+cmake -S . -B build -DCMAKE_BUILD_TYPE="$BUILD_TYPE"
+cmake --build build -j "$(nproc)"
