@@ -34,7 +34,7 @@ typedef const char* (*BriselLanguageNameFunction)(void);
 #define BRISEL_POPUP_KEY(top, nested) ((top)*100u + (nested) + 1u)
 #define BRISEL_TOP_POPUP_KEY(top) ((top)*100u)
 
-/* A label without a control id of its own: the n-th such label of its dialog, from 0. */
-#define BRISEL_LABEL(n) (0x10000u + (n))
+/* A label without a control id of its own, keyed by the control it names. */
+#define BRISEL_LABEL(control) (0x10000u + (control))
 
 #endif
