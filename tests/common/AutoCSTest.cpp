@@ -17,7 +17,8 @@ TEST(AutoCS, HeldForTheBlockAndReentrant) {
     bool freed = false;
     std::thread([&] {
         freed = lock.try_lock();
-        if (freed) lock.unlock();
+        if (freed)
+            lock.unlock();
     }).join();
     EXPECT_TRUE(freed);
 }
@@ -32,7 +33,8 @@ TEST(AutoCS, ReleasedWhenTheBlockThrows) {
     bool freed = false;
     std::thread([&] {
         freed = lock.try_lock();
-        if (freed) lock.unlock();
+        if (freed)
+            lock.unlock();
     }).join();
     EXPECT_TRUE(freed);
 }
