@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <stdexcept>
+#include <sys/stat.h>
 
 TestEnvironment::TestEnvironment() {
     if (!m_root.isValid())
@@ -48,6 +49,13 @@ QString TestEnvironment::programFolder() const {
 
 QString TestEnvironment::programFile(const QString& name) const {
     return programFolder() + name;
+}
+
+int TestEnvironment::FileMode(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
 }
 
 void TestEnvironment::setVariable(const char* name, const QString& value) {

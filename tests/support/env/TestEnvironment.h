@@ -28,6 +28,9 @@ public:
     // programFolder() + name.
     QString programFile(const QString& name) const;
 
+    // The permission bits of a file or folder (as in 0600), -1 when it is missing.
+    static int FileMode(const QString& path);
+
 private:
     struct SavedVariable {
         QByteArray name;
