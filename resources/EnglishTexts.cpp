@@ -1,22 +1,9 @@
+#include "resources/TextEntries.h"
 #include "resources/Texts.h"
 
 namespace {
 
-constexpr BriselText S(unsigned id, const char* text) {
-    return {BriselStringText, id, 0, text};
-}
-constexpr BriselText D(unsigned dialog, unsigned control, const char* text) {
-    return {BriselDialogText, dialog, control, text};
-}
-constexpr BriselText L(unsigned dialog, unsigned control, const char* text) {
-    return {BriselDialogText, dialog, BRISEL_LABEL(control), text};
-}
-constexpr BriselText M(unsigned menu, unsigned command, const char* text) {
-    return {BriselMenuText, menu, command, text};
-}
-constexpr BriselText P(unsigned menu, unsigned key, const char* text) {
-    return {BriselPopupText, menu, key, text};
-}
+using namespace TextEntries;
 
 const BriselText texts[] = {
     // String table: messages
@@ -237,7 +224,7 @@ const BriselText texts[] = {
     M(181, 32849, "&Refresh"),
     M(181, 32848, "&Close"),
 
-    {0, 0, 0, nullptr},
+    End(),
 };
 
 } // namespace

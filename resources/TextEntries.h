@@ -1,0 +1,28 @@
+#pragma once
+
+#include "resources/TextTable.h"
+
+// Short makers for the entries of a text table, so that a table reads like a resource file.
+namespace TextEntries {
+
+constexpr BriselText S(unsigned id, const char* text) {
+    return {BriselStringText, id, 0, text};
+}
+constexpr BriselText D(unsigned dialog, unsigned control, const char* text) {
+    return {BriselDialogText, dialog, control, text};
+}
+// The label that names a control of a dialog.
+constexpr BriselText L(unsigned dialog, unsigned control, const char* text) {
+    return {BriselDialogText, dialog, BRISEL_LABEL(control), text};
+}
+constexpr BriselText M(unsigned menu, unsigned command, const char* text) {
+    return {BriselMenuText, menu, command, text};
+}
+constexpr BriselText P(unsigned menu, unsigned key, const char* text) {
+    return {BriselPopupText, menu, key, text};
+}
+constexpr BriselText End() {
+    return {0, 0, 0, nullptr};
+}
+
+} // namespace TextEntries
