@@ -1,0 +1,51 @@
+#pragma once
+
+#include <ibase.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class CDatabase;
+class CTransaction;
+using DatabasePtr = std::shared_ptr<CDatabase>;
+
+// One connection to a database file on the embedded engine (empty server name), always as
+// SYSDBA and without a connection character set: callers convert texts to UTF-8 themselves.
+// The handle is shared: transactions and statements keep it alive, and the connection is
+// closed when the last of them is released. One connection carries transactions of several
+// threads at once.
+class CDatabase {
+public:
+    static DatabasePtr Make(std::string path, std::string password = {});
+    ~CDatabase();
+
+    CDatabase(const CDatabase&) = delete;
+    CDatabase& operator=(const CDatabase&) = delete;
+
+    // Creates a new database file and stays connected to it.
+    void Create();
+    void Connect();
+    // Rolls back every started transaction made on this connection and detaches every
+    // transaction and statement made on it: they can't be used afterwards, even after Connect.
+    void Disconnect();
+    bool Connected() const;
+
+    const std::string& Path() const { return m_path; }
+
+    // For the layer's own classes.
+    isc_db_handle* Handle() { return &m_handle; }
+    void Attach(CTransaction* transaction);
+    void Forget(CTransaction* transaction);
+
+private:
+    CDatabase(std::string path, std::string password);
+    std::string ConnectionParameters() const;
+
+    const std::string m_path;
+    const std::string m_password;
+    isc_db_handle m_handle = 0;
+    mutable std::mutex m_mutex;
+    std::vector<CTransaction*> m_transactions;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <ibase.h>
+
+#include <string>
+
+// The engine's service manager on the local (embedded) engine, as SYSDBA: backup and
+// restore of a database file. A started job's failure is reported by Wait, the only call
+// that sees the job's end.
+class CService {
+public:
+    explicit CService(std::string password = {});
+    ~CService();
+
+    CService(const CService&) = delete;
+    CService& operator=(const CService&) = delete;
+
+    void Connect();
+    void Disconnect();
+    bool Connected() const { return m_handle != 0; }
+
+    void StartBackup(const std::string& databaseFile, const std::string& backupFile);
+    // With `replace`, an existing database file is overwritten.
+    void StartRestore(const std::string& backupFile, const std::string& databaseFile, int pageSize,
+                      bool replace);
+    // Returns when the started job has finished; raises its failure.
+    void Wait();
+
+private:
+    void Start(const std::string& request);
+
+    const std::string m_password;
+    isc_svc_handle m_handle = 0;
+};

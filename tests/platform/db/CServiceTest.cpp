@@ -1,0 +1,119 @@
+#include "platform/db/CService.h"
+#include "platform/db/CDbException.h"
+#include "platform/db/CStatement.h"
+#include "support/db/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <functional>
+
+namespace {
+
+class CServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Run("create table t (id integer)");
+        Run("insert into t values (7)");
+        file.Release();
+        backup = file.Path() + ".bak";
+    }
+
+    void Run(const std::string& sql) {
+        const TransactionPtr transaction = CTransaction::Make(file.Database());
+        transaction->Start();
+        CStatement::Make(transaction)->ExecuteImmediate(sql);
+        transaction->Commit();
+    }
+
+    std::int32_t Stored() {
+        const TransactionPtr transaction = CTransaction::Make(file.Database());
+        transaction->Start();
+        const StatementPtr statement = CStatement::Make(transaction);
+        statement->Prepare("select id from t");
+        statement->Execute();
+        std::int32_t id = -1;
+        if (statement->Fetch())
+            statement->Get(1, id);
+        transaction->Commit();
+        return id;
+    }
+
+    void BackUp() {
+        CService service;
+        service.Connect();
+        service.StartBackup(file.Path(), backup);
+        service.Wait();
+        service.Disconnect();
+    }
+
+    void Restore(const std::string& from) {
+        CService service;
+        service.Connect();
+        service.StartRestore(from, file.Path(), 4096, true);
+        service.Wait();
+        service.Disconnect();
+    }
+
+    TestDatabase file{TestDatabase::Content::Empty};
+    std::string backup;
+};
+
+std::string Failure(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const CDbException& error) {
+        return error.what();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_F(CServiceTest, RestoreReplacesTheDatabaseWithItsBackup) {
+    BackUp();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(backup)));
+    Run("update t set id = 8");
+    file.Release();
+    Restore(backup);
+    EXPECT_EQ(Stored(), 7);
+}
+
+TEST_F(CServiceTest, AFailedJobIsReportedByWait) {
+    const std::string notABackup = file.Path() + ".txt";
+    {
+        QFile text(QString::fromStdString(notABackup));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("this is no backup\n");
+    }
+    CService service;
+    service.Connect();
+    const std::string target = file.Path() + ".new";
+    EXPECT_NO_THROW(service.StartRestore(notABackup, target, 4096, true));
+    const std::string failure = Failure([&] { service.Wait(); });
+    EXPECT_NE(failure.find("backup"), std::string::npos) << failure;
+
+    file.Release();
+    backup = file.Path() + ".missing/b.bak";
+    EXPECT_NE(Failure([&] { BackUp(); }), "");
+}
+
+TEST_F(CServiceTest, RestoreWithoutReplaceKeepsAnExistingFile) {
+    BackUp();
+    CService service;
+    service.Connect();
+    EXPECT_NE(Failure([&] {
+                  service.StartRestore(backup, file.Path(), 4096, false);
+                  service.Wait();
+              }),
+              "");
+    EXPECT_EQ(Stored(), 7);
+}
+
+TEST(CServiceStateTest, JobsNeedAConnection) {
+    CService service;
+    EXPECT_FALSE(service.Connected());
+    EXPECT_THROW(service.StartBackup("a", "b"), CDbException);
+    EXPECT_THROW(service.Wait(), CDbException);
+}
