@@ -1,14 +1,10 @@
 #pragma once
 
 #include <QApplication>
-#include <QTemporaryDir>
 
-// One QApplication for the test program, offscreen, with settings and runtime files in a
-// temporary folder so that no test touches the user's own.
+// The one QApplication of a test program, made by the first fixture that needs it. Settings
+// and runtime folders come from TestEnvironment in each test.
 class UiTestApp {
 public:
     UiTestApp();
-
-    // The temporary folder, with a trailing "/".
-    static QString Folder();
 };

@@ -1,0 +1,290 @@
+#include "ui/CLangDialog.h"
+#include "ui/CLangManager.h"
+#include "ui/CMessageBox.h"
+
+#include "UiTestApp.h"
+#include "app/Settings.h"
+#include "env/TestEnvironment.h"
+#include "resources/Texts.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+const char* const NameExport = "GetLanguageNameForBrisel";
+
+class LangManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UiTestApp app;
+        CMessageBox::SetHook([this](QWidget*, const QString& text, QMessageBox::Icon icon,
+                                    QMessageBox::StandardButtons) {
+            messages.emplace_back(text, icon);
+            return QMessageBox::Ok;
+        });
+    }
+    void TearDown() override {
+        CMessageBox::SetHook({});
+        Settings::ReleaseInstance();
+        SetLanguageTexts(nullptr);
+    }
+
+    // Copies a built library into the program folder under the given name.
+    void Install(const char* builtPath, const QString& name) {
+        ASSERT_TRUE(QFile::copy(QString::fromUtf8(builtPath), env.programFile(name)));
+    }
+    void InstallAll() {
+        Install(FIXTURE_LOWER, "lower.so");
+        Install(FIXTURE_ENGLISH, "english.so");
+        Install(FIXTURE_NO_NAME, "noname.so");
+        Install(SRPSKI_LIBRARY, "Srpski.so");
+        QFile garbage(env.programFile("garbage.so"));
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write("not a library");
+    }
+    void StoreLanguage(const QString& name) {
+        Settings::Instance().SetString("Language", name);
+        Settings::ReleaseInstance();
+    }
+
+    TestEnvironment env;
+    std::vector<std::pair<QString, QMessageBox::Icon>> messages;
+};
+
+std::vector<QString> Names(const CLangManager::Languages& languages) {
+    std::vector<QString> names;
+    for (const auto& language : languages) {
+        names.push_back(language.first);
+    }
+    return names;
+}
+
+TEST_F(LangManagerTest, ListsEveryNamedLibraryInCaseSensitiveOrderAndSkipsTheRest) {
+    InstallAll();
+    CLangManager manager;
+    manager.Load(env.programFolder(), NameExport);
+
+    // Upper case sorts before lower case; the libraries without a name and the garbage
+    // file are left out; a library calling itself "English" does not replace the built-in.
+    EXPECT_EQ(Names(manager.GetLanguages()),
+              (std::vector<QString>{"English", "Srpski", "deutsch"}));
+    EXPECT_EQ(manager.GetLanguages().at("English"), "");
+    EXPECT_EQ(manager.GetLanguages().at("Srpski"), "Srpski.so");
+    EXPECT_EQ(manager.GetLanguages().at("deutsch"), "lower.so");
+    EXPECT_EQ(manager.GetLanguage(), "English");
+    EXPECT_EQ(manager.GetActiveLanguage(), "English");
+}
+
+TEST_F(LangManagerTest, TheStoredLanguageGivesTheTextsOfItsLibraryUntilSave) {
+    InstallAll();
+    StoreLanguage("deutsch");
+    CLangManager manager;
+    manager.Load(env.programFolder(), NameExport);
+
+    EXPECT_EQ(manager.GetActiveLanguage(), "deutsch");
+    EXPECT_EQ(LoadString(32779), "Fehler");
+    EXPECT_EQ(MenuText(128, 32864), "deutsch...");
+    EXPECT_EQ(LoadString(32806), "Write error"); // not in the library
+
+    manager.SetLanguage("Srpski");
+    EXPECT_EQ(manager.GetActiveLanguage(), "deutsch"); // takes effect at the next start
+    EXPECT_EQ(LoadString(32779), "Fehler");
+
+    manager.Save();
+    EXPECT_EQ(LoadString(32779), "Error");
+    EXPECT_EQ(Settings::Instance().GetString("Language", "English"), "Srpski");
+}
+
+TEST_F(LangManagerTest, StoredEnglishLoadsNoLibraryEvenWhenOneCallsItselfEnglish) {
+    Install(FIXTURE_ENGLISH, "english.so");
+    StoreLanguage("English");
+    CLangManager manager;
+    manager.Load(env.programFolder(), NameExport);
+    EXPECT_EQ(LoadString(32779), "Error");
+    EXPECT_EQ(Names(manager.GetLanguages()), (std::vector<QString>{"English"}));
+}
+
+TEST_F(LangManagerTest, AMissingLibraryLeavesTheBuiltInTextsAndTheNameStillCounts) {
+    Install(FIXTURE_LOWER, "lower.so");
+    StoreLanguage("Srpski");
+    CLangManager manager;
+    manager.Load(env.programFolder(), NameExport);
+
+    EXPECT_EQ(manager.GetLanguage(), "Srpski");
+    EXPECT_EQ(manager.GetActiveLanguage(), "Srpski");
+    EXPECT_EQ(LoadString(32779), "Error");
+    EXPECT_EQ(Names(manager.GetLanguages()), (std::vector<QString>{"English", "deutsch"}));
+}
+
+TEST_F(LangManagerTest, AnEmptyOrMissingFolderListsOnlyEnglish) {
+    for (const QString& folder : {env.programFolder(), env.root() + "/nowhere/"}) {
+        CLangManager manager;
+        manager.Load(folder, NameExport);
+        EXPECT_EQ(Names(manager.GetLanguages()), (std::vector<QString>{"English"}));
+        EXPECT_EQ(manager.GetActiveLanguage(), "English");
+    }
+}
+
+TEST_F(LangManagerTest, TheDestructorSavesTheChoiceOnlyAfterLoad) {
+    {
+        CLangManager manager;
+        manager.SetLanguage("deutsch");
+    }
+    EXPECT_EQ(Settings::Instance().GetString("Language", "none"), "none");
+    Settings::ReleaseInstance();
+    {
+        CLangManager manager;
+        manager.Load(env.programFolder(), NameExport);
+        manager.SetLanguage("deutsch");
+    }
+    EXPECT_EQ(Settings::Instance().GetString("Language", "none"), "deutsch");
+}
+
+// Runs the Language command, answering the dialog with the given action once it is shown.
+void RunLanguageCommand(CLangManager& manager, const std::function<void(CLangDialog&)>& answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<CLangDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        answer(*dialog);
+    });
+    CLangDialog::ChooseLanguage(manager, nullptr);
+}
+
+void Pick(CLangDialog& dialog, const QString& name) {
+    auto* list = dialog.findChild<QListWidget*>("languages");
+    const auto items = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    list->setCurrentItem(items.front());
+}
+
+void PressButton(CLangDialog& dialog, QDialogButtonBox::ButtonRole role) {
+    for (QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons()) {
+        if (dialog.findChild<QDialogButtonBox*>()->buttonRole(button) == role) {
+            button->click();
+            return;
+        }
+    }
+    FAIL() << "no such button";
+}
+
+TEST_F(LangManagerTest, DialogListsTheLanguagesAndSelectsTheCurrentOneIgnoringCase) {
+    InstallAll();
+    CLangManager manager;
+    manager.Load(env.programFolder(), NameExport);
+    manager.SetLanguage("DEUT");
+    CLangDialog dialog(manager);
+
+    EXPECT_EQ(dialog.windowTitle(), "Language selection");
+    auto* list = dialog.findChild<QListWidget*>("languages");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), "English");
+    EXPECT_EQ(list->item(1)->text(), "Srpski");
+    EXPECT_EQ(list->item(2)->text(), "deutsch");
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), "deutsch");
+}
+
+TEST_F(LangManagerTest, ChoosingTheActiveLanguageAgainGivesNoRestartNotice) {
+    InstallAll();
+    CLangManager manager;
+    manager.Load(env.programFolder(), NameExport);
+
+    RunLanguageCommand(manager, [](CLangDialog& dialog) {
+        Pick(dialog, "English");
+        PressButton(dialog, QDialogButtonBox::AcceptRole);
+    });
+    EXPECT_EQ(manager.GetLanguage(), "English");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LangManagerTest, ChoosingAnotherLanguageStoresItAndAsksForARestart) {
+    InstallAll();
+    CLangManager manager;
+    manager.Load(env.programFolder(), NameExport);
+
+    RunLanguageCommand(manager, [](CLangDialog& dialog) {
+        Pick(dialog, "Srpski");
+        PressButton(dialog, QDialogButtonBox::AcceptRole);
+    });
+    EXPECT_EQ(manager.GetLanguage(), "Srpski");
+    EXPECT_EQ(manager.GetActiveLanguage(), "English");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, LoadString(222));
+    EXPECT_EQ(messages[0].second, QMessageBox::Information);
+    EXPECT_EQ(LoadString(32779), "Error"); // the running program keeps its texts
+}
+
+TEST_F(LangManagerTest, CancelAndAnUnselectedListKeepTheChoice) {
+    CLangManager manager;
+    manager.Load(env.programFolder(), NameExport);
+    manager.SetLanguage("Klingon"); // stored, but its library is gone: nothing is selected
+
+    RunLanguageCommand(manager, [](CLangDialog& dialog) {
+        Pick(dialog, "English");
+        PressButton(dialog, QDialogButtonBox::RejectRole);
+    });
+    EXPECT_EQ(manager.GetLanguage(), "Klingon");
+
+    RunLanguageCommand(manager, [](CLangDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QListWidget*>("languages")->currentItem(), nullptr);
+        PressButton(dialog, QDialogButtonBox::AcceptRole);
+    });
+    EXPECT_EQ(manager.GetLanguage(), "Klingon");
+    EXPECT_TRUE(messages.empty());
+}
+
+// The shipped Serbian library: it names itself, and every text it has is one the program
+// asks for, so no translation sits under a wrong id.
+using TextKey = std::tuple<unsigned, unsigned, unsigned>;
+
+std::set<TextKey> KeysOf(const BriselText* table) {
+    std::set<TextKey> keys;
+    for (const BriselText* entry = table; entry->text; ++entry) {
+        keys.emplace(entry->kind, entry->resource, entry->item);
+    }
+    return keys;
+}
+
+TEST(SrpskiLibrary, TranslatesTheStringTableAndTheMainMenuUnderTheProgramsIds) {
+    void* handle = dlopen(SRPSKI_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    const auto name = reinterpret_cast<BriselLanguageNameFunction>(dlsym(handle, NameExport));
+    const auto table =
+        reinterpret_cast<BriselTextTableFunction>(dlsym(handle, BRISEL_TEXT_TABLE_EXPORT));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(table, nullptr);
+    EXPECT_STREQ(name(), "Srpski");
+
+    const std::set<TextKey> english = KeysOf(BuiltInTexts());
+    const std::set<TextKey> serbian = KeysOf(table());
+    for (const TextKey& key : serbian) {
+        EXPECT_TRUE(english.count(key)) << std::get<0>(key) << "/" << std::get<1>(key) << "/"
+                                        << std::get<2>(key) << " is not a program text";
+    }
+    for (const TextKey& key : english) {
+        const auto [kind, resource, item] = key;
+        const bool required =
+            kind == BriselStringText ||
+            ((kind == BriselMenuText || kind == BriselPopupText) && resource == 128);
+        if (required) {
+            EXPECT_TRUE(serbian.count(key))
+                << kind << "/" << resource << "/" << item << " is not translated";
+        }
+    }
+    dlclose(handle);
+}
+
+} // namespace
