@@ -1,0 +1,116 @@
+#include "ModalDialogHandler.h"
+#include "env/TestEnvironment.h"
+#include "script/CMainFrame.h"
+#include "script/CScriptEditor.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using BriselScript::CMainFrame;
+
+namespace {
+
+class MainFrameFileTest : public testing::Test {
+protected:
+    QString Path(const QString& name) const { return env.root() + QLatin1Char('/') + name; }
+
+    static void WriteFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray ReadFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Runs the command while the handlers answer its dialogs; all of them must be used.
+    static void RunWithDialogs(const std::function<void()>& command,
+                               std::deque<ModalDialogHandler::Handler> handlers) {
+        const auto expected = static_cast<int>(handlers.size());
+        ModalDialogHandler dialogs(std::move(handlers));
+        command();
+        EXPECT_EQ(dialogs.handled(), expected);
+        EXPECT_EQ(dialogs.unexpected(), 0);
+    }
+
+    TestEnvironment env;
+    CMainFrame frame{env.programFile(QStringLiteral("brisel.db"))};
+};
+
+// Bytes a script may hold: CR LF and lone line ends, tabs, letters of an 8-bit code page
+// and sequences that are no UTF-8.
+const QByteArray MixedScript("create table t (n varchar(10))^\r\n"
+                             "insert into t values ('\xe8\x9a\xbe\xc6')^\r"
+                             "\tinsert into t values ('\xc3\xa8\x80\xff')^\n"
+                             "-- end\r\n\r\n",
+                             96);
+
+TEST_F(MainFrameFileTest, OpenAndSaveKeepEveryByte) {
+    WriteFile(Path("in.sql"), MixedScript);
+    ASSERT_TRUE(frame.OpenScript(Path("in.sql")));
+    EXPECT_EQ(frame.Editor()->Text(), MixedScript);
+    EXPECT_EQ(frame.CurrentFileName(), QStringLiteral("in.sql"));
+
+    ASSERT_TRUE(frame.SaveScript(Path("out.sql")));
+    EXPECT_EQ(ReadFile(Path("out.sql")), MixedScript);
+    EXPECT_EQ(frame.CurrentFileName(), QStringLiteral("out.sql"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("BriselScript"));
+}
+
+TEST_F(MainFrameFileTest, SavingOverALongerFileLeavesNothingOfIt) {
+    WriteFile(Path("old.sql"), QByteArray(4000, 'x'));
+    frame.Editor()->SetText("select 1 from rdb$database");
+    ASSERT_TRUE(frame.SaveScript(Path("old.sql")));
+    EXPECT_EQ(ReadFile(Path("old.sql")), QByteArray("select 1 from rdb$database"));
+}
+
+TEST_F(MainFrameFileTest, ABinaryFileOpensUpToItsFirstZeroByte) {
+    struct Case {
+        QByteArray file;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {QByteArray("select 1\r\n\0drop table t\xff\0x", 25), "select 1\r\n"},
+        {QByteArray("\0\x01\x02\x89PNG", 7), ""},
+        {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "\x89PNG\r\n\x1a\n"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(Path("binary.sql"), c.file);
+        ASSERT_TRUE(frame.OpenScript(Path("binary.sql")));
+        EXPECT_EQ(frame.Editor()->Text(), c.text);
+        ASSERT_TRUE(frame.SaveScript(Path("again.sql")));
+        EXPECT_EQ(ReadFile(Path("again.sql")), c.text);
+    }
+}
+
+TEST_F(MainFrameFileTest, AFileThatCannotBeOpenedShowsTheErrorBoxAndKeepsTheText) {
+    ASSERT_TRUE(QDir(env.root()).mkdir("folder.sql"));
+    for (const QString& name : {QStringLiteral("missing.sql"), QStringLiteral("folder.sql")}) {
+        frame.Editor()->SetText("select 2 from rdb$database");
+        SeenMessage seen;
+        RunWithDialogs([&] { EXPECT_FALSE(frame.OpenScript(Path(name))); }, {AnswerMessage(seen)});
+        EXPECT_EQ(seen.icon, QMessageBox::Critical);
+        EXPECT_TRUE(seen.text.contains(Path(name))) << seen.text.toStdString();
+        EXPECT_EQ(frame.Editor()->Text(), QByteArray("select 2 from rdb$database"));
+        // The name was taken before the file failed; Save proposes it.
+        EXPECT_EQ(frame.CurrentFileName(), name);
+    }
+}
+
+TEST_F(MainFrameFileTest, AFileThatCannotBeSavedShowsTheErrorBoxAndKeepsTheEdits) {
+    ASSERT_TRUE(QDir(env.root()).mkdir("folder.sql"));
+    frame.Editor()->SetText("select 3 from rdb$database");
+    for (const QString& name :
+         {QStringLiteral("no/such/folder/x.sql"), QStringLiteral("folder.sql")}) {
+        SeenMessage seen;
+        RunWithDialogs([&] { EXPECT_FALSE(frame.SaveScript(Path(name))); }, {AnswerMessage(seen)});
+        EXPECT_EQ(seen.icon, QMessageBox::Critical);
+        EXPECT_TRUE(seen.text.contains(Path(name))) << seen.text.toStdString();
+        EXPECT_TRUE(frame.Editor()->IsModified());
+    }
+}
+
+} // namespace
