@@ -15,13 +15,12 @@ using SteadyClock = std::chrono::steady_clock;
 const std::string Ack(1, CFakeReader::Ack);
 const QDateTime FixedNow(QDate(2026, 3, 7), QTime(9, 5, 4));
 
-// Short time-outs; the terminal's own are covered where they matter. The send pause stays
-// long enough for the reader's thread to take each send before the next one purges the line.
+// Short time-outs; the terminal's own are covered where they matter.
 QT71Timing FastTiming() {
     QT71Timing timing;
     timing.statusTimeoutMs = 300;
     timing.statusGiveUpPauseMs = 20;
-    timing.sendPauseMs = 20;
+    timing.sendPauseMs = 2;
     timing.readPollMs = 1;
     timing.readAttempts = 200;
     return timing;

@@ -139,7 +139,7 @@ void CSerialPort::Close() {
 }
 
 bool CSerialPort::Purge() {
-    return m_fd >= 0 && ::tcflush(m_fd, TCIOFLUSH) == 0;
+    return m_fd >= 0 && ::tcflush(m_fd, TCIFLUSH) == 0;
 }
 
 long CSerialPort::Write(const void* data, std::size_t size) {

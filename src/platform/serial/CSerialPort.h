@@ -29,7 +29,8 @@ public:
     void Close();
     bool IsOpen() const { return m_fd >= 0; }
 
-    // Discards what is waiting in both directions.
+    // Discards what came in and was not read. Output is not discarded: every send drains
+    // it, and on a pseudo-terminal discarding it would drop bytes the far end has not read.
     bool Purge();
     // Writes what the driver takes now: the count written (possibly short), -1 on error.
     long Write(const void* data, std::size_t size);
