@@ -54,9 +54,9 @@ std::optional<QString> SettingsFile::ReadString(const QString& section, const QS
     const auto value = Read(section, name);
     if (!value)
         return std::nullopt;
-    // The INI reader splits an unquoted value at its commas.
+    // The INI reader splits an unquoted hand-written value at its commas.
     if (value->typeId() == QMetaType::QStringList)
-        return value->toStringList().join(QStringLiteral(", "));
+        return value->toStringList().join(QLatin1Char(','));
     if (value->typeId() != QMetaType::QString)
         return std::nullopt;
     return value->toString();

@@ -75,7 +75,7 @@ TEST_F(SettingsFileTest, ReadsHandWrittenValues) {
     ini.close();
 
     SettingsFile file;
-    EXPECT_EQ(file.ReadString("Settings", "DbPassword"), "se, cret");
+    EXPECT_EQ(file.ReadString("Settings", "DbPassword"), "se,cret");
     EXPECT_EQ(file.ReadInt("Settings", "Baud"), 19200);
     EXPECT_FALSE(file.ReadInt("Settings", "Parity").has_value());
 }
