@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
@@ -139,15 +138,21 @@ std::string CFakeReader::StatusAnswer(const Status& status, int recordsHeld) {
 }
 
 void CFakeReader::Run() {
+    const auto idle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
     while (!m_stop) {
-        pollfd pfd{m_master, POLLIN, 0};
-        if (m_master < 0 || ::poll(&pfd, 1, 5) <= 0 || !(pfd.revents & POLLIN)) {
-            if (m_master < 0 || (pfd.revents & (POLLHUP | POLLERR)))
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (m_master < 0) { // hung up: nothing more to answer
+            idle();
             continue;
         }
+        pollfd pfd{m_master, POLLIN, 0};
+        if (::poll(&pfd, 1, 5) <= 0)
+            continue;
         char buffer[256];
         const ssize_t count = ::read(m_master, buffer, sizeof buffer);
+        if (count <= 0) {
+            idle();
+            continue;
+        }
         for (ssize_t i = 0; i < count; ++i)
             OnByte(buffer[i]);
     }
