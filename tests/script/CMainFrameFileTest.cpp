@@ -1,44 +1,11 @@
-#include "ModalDialogHandler.h"
-#include "env/TestEnvironment.h"
-#include "script/CMainFrame.h"
+#include "MainFrameFixture.h"
 #include "script/CScriptEditor.h"
 
 #include <QDir>
-#include <QFile>
-#include <gtest/gtest.h>
-
-using BriselScript::CMainFrame;
 
 namespace {
 
-class MainFrameFileTest : public testing::Test {
-protected:
-    QString Path(const QString& name) const { return env.root() + QLatin1Char('/') + name; }
-
-    static void WriteFile(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    static QByteArray ReadFile(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    // Runs the command while the handlers answer its dialogs; all of them must be used.
-    static void RunWithDialogs(const std::function<void()>& command,
-                               std::deque<ModalDialogHandler::Handler> handlers) {
-        const auto expected = static_cast<int>(handlers.size());
-        ModalDialogHandler dialogs(std::move(handlers));
-        command();
-        EXPECT_EQ(dialogs.handled(), expected);
-        EXPECT_EQ(dialogs.unexpected(), 0);
-    }
-
-    TestEnvironment env;
-    CMainFrame frame{env.programFile(QStringLiteral("brisel.db"))};
-};
+using MainFrameFileTest = MainFrameFixture;
 
 // Bytes a script may hold: CR LF and lone line ends, tabs, letters of an 8-bit code page
 // and sequences that are no UTF-8.

@@ -33,11 +33,10 @@ void ModalDialogHandler::Poll() {
     Handler handler = std::move(m_handlers.front());
     m_handlers.pop_front();
     ++m_handled;
-    const QPointer<QWidget> guard(dialog);
     handler(dialog);
-    // A handler whose check failed must not leave the test waiting on its dialog.
-    if (auto* left = qobject_cast<QDialog*>(guard.data()); left && left->isVisible()) {
-        left->reject();
+    // Still open (a save dialog after "No" to replacing a file): the next handler takes it.
+    if (m_last && m_last->isVisible()) {
+        m_last = nullptr;
     }
 }
 
