@@ -1,6 +1,6 @@
 #include "ui/C_ViewRaw.h"
 
-#include "platform/settings/SettingsFile.h"
+#include "app/Profile.h"
 #include "resources/Texts.h"
 #include "terminal/RegRecord.h"
 #include "terminal/TerminalStatus.h"
@@ -77,12 +77,10 @@ C_ViewRaw::C_ViewRaw(int maxItems, const QString& readerTitle, QWidget* parent)
 
     setColumnCount(ColumnCount);
     setHeaderLabels({LoadString(32820), LoadString(32822), readerTitle, LoadString(32824)});
-    const SettingsFile settings;
     for (int column = 0; column < ColumnCount; ++column) {
         headerItem()->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
-        setColumnWidth(
-            column,
-            settings.ReadInt(ColumnsSection, WidthName(column)).value_or(DefaultWidths[column]));
+        setColumnWidth(column,
+                       GetProfileInt(ColumnsSection, WidthName(column), DefaultWidths[column]));
     }
 }
 
@@ -134,8 +132,6 @@ void C_ViewRaw::AddRow(const RegRecord& record, const QString& serial) {
 }
 
 void C_ViewRaw::SaveColumnWidths() const {
-    SettingsFile settings;
     for (int column = 0; column < ColumnCount; ++column)
-        settings.WriteInt(ColumnsSection, WidthName(column), columnWidth(column));
-    settings.Sync();
+        WriteProfileInt(ColumnsSection, WidthName(column), columnWidth(column));
 }

@@ -1,12 +1,14 @@
 #include "ui/BriselIcons.h"
 
 #include "UiTestApp.h"
+#include "env/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(BriselIcons, EveryKnownIdHasAnImage) {
+    TestEnvironment env;
     UiTestApp app;
     for (int id : {128, 138, 140, 141, 32776, 32785, 32775, 32781, 32782, 32784, 32792, 32790,
                    32789, 32788}) {

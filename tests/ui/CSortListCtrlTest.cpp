@@ -2,6 +2,7 @@
 #include "ui/CompareSortTexts.h"
 
 #include "UiTestApp.h"
+#include "env/TestEnvironment.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -86,6 +87,7 @@ protected:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
     }
 
+    TestEnvironment env;
     UiTestApp app;
     CSortListCtrl list;
 };

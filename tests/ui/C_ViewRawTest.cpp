@@ -42,8 +42,8 @@ protected:
         return texts;
     }
 
-    UiTestApp app;
     TestEnvironment env;
+    UiTestApp app;
     TerminalStatus status = [] {
         TerminalStatus s;
         s.serial = QStringLiteral("1234");
