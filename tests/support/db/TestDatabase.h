@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // A fresh embedded database file "brisel.db" for one test: in the given folder, or in a
 // temporary folder of its own that goes with the object. With the schema it holds every
@@ -26,6 +27,15 @@ public:
     // The connection made with the file, connected again when it was released.
     const DatabasePtr& Database();
     void Release();
+
+    // Runs one statement in a transaction of its own and commits it. Parameters are given
+    // as text: the engine converts "2026-01-31 08:00:00" to a timestamp.
+    using Parameters = std::vector<std::string>;
+    void Execute(const std::string& sql, const Parameters& parameters = {});
+    // The rows of a select, or the outputs of "execute procedure" as one row; every value as text: times as "2026-01-31 08:00:00", NULL as
+    // "<null>".
+    using Rows = std::vector<std::vector<std::string>>;
+    Rows Query(const std::string& sql, const Parameters& parameters = {});
 
     // Deletes the rows of every table of the schema except tbl_version, so that cases of one
     // test can share the file.
