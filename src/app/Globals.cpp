@@ -1,5 +1,7 @@
 #include "app/Globals.h"
 
+DatabasePtr theDatabase;
+
 QString AppFolder;
 QString DatabasePath;
 QString LanguageName;

@@ -3,10 +3,14 @@
 // Process-wide state of Brisel, set up at start-up and read by every subsystem.
 
 #include "app/CDateTimeValue.h"
+#include "platform/db/CDatabase.h"
 
 #include <QString>
 #include <cstdint>
 #include <mutex>
+
+// The one connection to the database; backup and restore disconnect and reconnect it.
+extern DatabasePtr theDatabase;
 
 // Folder of the running program with its trailing "/".
 extern QString AppFolder;

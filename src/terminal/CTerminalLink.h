@@ -42,16 +42,3 @@ public:
 private:
     LogSink m_log;
 };
-
-// Clears the port-busy flag when the operation's scope is left, on every path.
-class CPortBusyGuard {
-public:
-    explicit CPortBusyGuard(CTerminalLink& link) : m_link(link) {}
-    ~CPortBusyGuard() { m_link.PortBusy = 0; }
-
-    CPortBusyGuard(const CPortBusyGuard&) = delete;
-    CPortBusyGuard& operator=(const CPortBusyGuard&) = delete;
-
-private:
-    CTerminalLink& m_link;
-};

@@ -1,0 +1,234 @@
+#include "app/C_BriselDoc.h"
+
+#include "app/CDocUi.h"
+#include "app/Globals.h"
+#include "app/Settings.h"
+#include "app/StatusTexts.h"
+#include "common/AutoCS.h"
+#include "platform/settings/PortDevice.h"
+#include "resources/Texts.h"
+#include "terminal/CPortBusyGuard.h"
+
+#include <QFile>
+
+C_BriselDoc* theDocument = nullptr;
+
+namespace {
+
+// The wait cursor for the rest of the command.
+class WaitCursor {
+public:
+    explicit WaitCursor(CDocUi& ui) : m_ui(ui) { m_ui.SetWaitCursor(true); }
+    ~WaitCursor() { m_ui.SetWaitCursor(false); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    CDocUi& m_ui;
+};
+
+QString NotConnected() {
+    return FormatString(32778, TermReader);
+}
+
+} // namespace
+
+C_BriselDoc::C_BriselDoc(CDocUi& ui)
+    : m_ui(ui), m_link(PortLock, [this](const QString& line) { m_log.Write(line); }) {
+    // COM numbers name devices through the settings file's "Ports" section.
+    m_link.Protocol.SetPortResolver(
+        [](int port) { return QFile::encodeName(PortDevice(port)).toStdString(); });
+    theDocument = this;
+}
+
+C_BriselDoc::~C_BriselDoc() {
+    m_worker.Join();
+    m_writer.reset();
+    if (theDocument == this)
+        theDocument = nullptr;
+}
+
+bool C_BriselDoc::OnNewDocument() {
+    Settings& settings = Settings::Instance();
+    m_link.Port.port = settings.GetInt("Port", 1);
+    m_link.Port.baud = settings.GetInt("Baud", 9600);
+    m_link.Port.byteSize = settings.GetInt("ByteSize", 8);
+    m_link.Port.stopBits = settings.GetInt("StopBits", 0);
+    m_link.Port.parity = settings.GetInt("Parity", 0);
+
+    m_writer = std::make_unique<CTH_RegThread>(theDatabase, RegStoreLock, m_ui);
+    m_writer->SetView(m_rawView);
+    m_writer->Start();
+
+    m_log.Write(QString::asprintf("START PORT:%03d PASSWORD:%s", m_link.Port.port,
+                                  FullRights ? "YES" : "NO"));
+    m_link.PortBusy = 0;
+    return true;
+}
+
+void C_BriselDoc::OnCloseDocument() {
+    Settings& settings = Settings::Instance();
+    settings.SetInt("Port", m_link.Port.port);
+    settings.SetInt("Baud", m_link.Port.baud);
+    settings.SetInt("ByteSize", m_link.Port.byteSize);
+    settings.SetInt("StopBits", m_link.Port.stopBits);
+    settings.SetInt("Parity", m_link.Port.parity);
+    m_log.Write("STOP\n");
+    m_worker.Join();
+    m_writer.reset();
+}
+
+bool C_BriselDoc::IsDownloading() const {
+    return m_link.WorkerRunning || (m_writer && m_writer->HasUncommittedDownload());
+}
+
+bool C_BriselDoc::IsEnabled(DocCommand command) const {
+    return IsCommandEnabled(command, IsDownloading(), FullRights);
+}
+
+void C_BriselDoc::SetRawView(C_ViewCommon* view) {
+    m_rawView = view;
+    if (m_writer)
+        m_writer->SetView(view);
+}
+
+int C_BriselDoc::RunOnTerminal(int (CQT71A::*command)()) {
+    CPortBusyGuard busy(m_link);
+    int result = m_link.WakeTerminal();
+    if (result == 0) {
+        m_link.OpenPort();
+        result = (m_link.Protocol.*command)();
+    }
+    return result;
+}
+
+void C_BriselDoc::ReportSuccess() {
+    m_ui.SetReaderState(ReaderState::Idle);
+    m_ui.SetStatusText(LoadString(32804));
+}
+
+void C_BriselDoc::ReportFailure(const Failure& failure) {
+    m_ui.SetReaderState(ReaderState::Error);
+    m_ui.SetStatusText(failure.pane);
+    m_ui.ShowMessage(failure.box, MessageIcon::None);
+}
+
+void C_BriselDoc::RunConfirmedCommand(unsigned question, int (CQT71A::*command)(),
+                                      const char* okLine, const char* errorLine,
+                                      FailureTexts failure) {
+    AutoCS portLock(&PortLock);
+    if (!m_ui.Confirm(FormatString(question, TermReader)))
+        return;
+    WaitCursor wait(m_ui);
+    m_ui.SetReaderState(ReaderState::Busy);
+    const int result = RunOnTerminal(command);
+    if (result == 0) {
+        m_log.Write(okLine);
+        ReportSuccess();
+    } else {
+        m_log.Write(errorLine);
+        ReportFailure(failure(result));
+    }
+}
+
+void C_BriselDoc::OnSetTime() {
+    RunConfirmedCommand(32810, &CQT71A::SetTime, "TIME SEND OK", "TIME SEND ERROR",
+                        [](int result) -> Failure {
+                            switch (result) {
+                            case QT71Code::SetTime::SendFailed:
+                                return {LoadString(32806), LoadString(32806)};
+                            case QT71Code::SetTime::Nak:
+                                return {LoadString(32811), LoadString(32811)};
+                            default: // no answer, or neither ACK nor NAK
+                                return {LoadString(32779), NotConnected()};
+                            }
+                        });
+}
+
+void C_BriselDoc::OnPack() {
+    RunConfirmedCommand(32813, &CQT71A::Pack, "PACK OK", "PACK ERROR", [](int result) -> Failure {
+        const QString text = LoadString(result == QT71Code::Command::SendFailed ? 32806
+                                        : result == QT71Code::Command::NoAnswer ? 203
+                                                                                : 204);
+        return {text, text};
+    });
+}
+
+void C_BriselDoc::OnReset() {
+    RunConfirmedCommand(
+        32814, &CQT71A::Reset, "RESET OK", "RESET ERROR", [](int result) -> Failure {
+            const QString text = result == QT71Code::Command::SendFailed ? NotConnected()
+                                 : result == QT71Code::Command::NoAnswer ? LoadString(203)
+                                                                         : LoadString(204);
+            return {text, text};
+        });
+}
+
+void C_BriselDoc::OnStatus() {
+    int result = 0;
+    {
+        AutoCS portLock(&PortLock);
+        WaitCursor wait(m_ui);
+        CTerminalLink::WaitUntilClear(m_link.PortBusy);
+        m_ui.SetReaderState(ReaderState::Busy);
+        result = RunOnTerminal(&CQT71A::GetStatus);
+        if (result != 0) {
+            m_log.Write(QString::asprintf("STATUS ERROR: %d", result));
+            if (result == QT71Code::Send::Failed)
+                ReportFailure({LoadString(32806), LoadString(32806)});
+            else if (result == QT71Code::Status::Unsupported)
+                ReportFailure({LoadString(32779), LoadString(224)});
+            else
+                ReportFailure({LoadString(32779), NotConnected()});
+            return;
+        }
+        m_log.Write("STATUS OK");
+        ReportSuccess();
+    }
+    // The terminal is free again while the user reads the dialog.
+    m_ui.ShowStatusDialog(StatusTexts::From(m_link.Protocol.Status()));
+}
+
+void C_BriselDoc::OnSerialPort() {
+    PortSettings settings = m_link.Port;
+    if (!m_ui.EditSerialPort(settings))
+        return;
+    m_link.Port = settings;
+    m_log.Write(QString::asprintf("SETTINGS PORT %02d", settings.port));
+}
+
+QString C_BriselDoc::ReadMediaID() {
+    CTerminalLink::WaitUntilClear(m_link.PortBusy);
+    m_ui.SetReaderState(ReaderState::Busy);
+    QString result;
+    {
+        CPortBusyGuard busy(m_link);
+        result = m_ui.RunReadMediaDialog();
+        // The dialog's worker may still be talking to the terminal.
+        CTerminalLink::WaitUntilClear(m_link.MediumRead);
+    }
+    m_ui.SetReaderState(ReaderState::Idle);
+    return result;
+}
+
+void C_BriselDoc::StartDownload(bool silent) {
+    m_link.Abort = false;
+    m_log.Write("DOWNLOAD START");
+    m_link.WorkerRunning = true;
+    m_ui.CommandsChanged();
+
+    auto params = std::make_unique<DownloadParams>();
+    params->link = &m_link;
+    params->reporter = &m_ui;
+    params->writer = m_writer.get();
+    params->recordsFolder = AppFolder;
+    params->readerTerm = TermReader;
+    params->today = [] { return QDate::currentDate(); };
+    params->silent = silent;
+    m_worker.Start(std::move(params));
+}
+
+void C_BriselDoc::OnStop() {
+    m_link.Abort = true;
+    m_log.Write("DOWNLOAD ABORT");
+}

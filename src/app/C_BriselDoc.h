@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/CLog.h"
+#include "app/DocCommand.h"
+#include "terminal/CDownloadWorker.h"
+#include "terminal/CTH_RegThread.h"
+#include "terminal/CTerminalLink.h"
+
+#include <QString>
+#include <memory>
+
+class CDocUi;
+class C_ViewCommon;
+
+// Brisel's one document: the reader connection and its settings, the action log, the
+// registration writer and the download, and the terminal commands. It holds no windows; it
+// reports and asks through the main window's interface.
+class C_BriselDoc {
+public:
+    explicit C_BriselDoc(CDocUi& ui);
+    virtual ~C_BriselDoc();
+
+    C_BriselDoc(const C_BriselDoc&) = delete;
+    C_BriselDoc& operator=(const C_BriselDoc&) = delete;
+
+    // Reads the line settings, starts the registration writer, logs the start.
+    bool OnNewDocument();
+    // Stores the line settings, logs the stop, lets the writer finish everything posted.
+    void OnCloseDocument();
+
+    // The worker is running or the writer has not yet committed what it was sent.
+    bool IsDownloading() const;
+    bool IsEnabled(DocCommand command) const;
+
+    // Sets the port-busy flag, which the caller clears when its whole operation is over.
+    short WakeTerminal() { return static_cast<short>(m_link.WakeTerminal()); }
+    void OnStatus();
+    void OnSetTime();
+    void OnPack();
+    void OnReset();
+    void OnSerialPort();
+    // The media ID of the touched medium, empty when the dialog was cancelled.
+    QString ReadMediaID();
+
+    void OnDownload() { StartDownload(false); }
+    void StartDownload(bool silent);
+    void OnStop();
+
+    CLog& Log() { return m_log; }
+    // The protocol object, the line settings and the flags.
+    CTerminalLink& Terminal() { return m_link; }
+
+    void SetRawView(C_ViewCommon* view);
+    C_ViewCommon* RawView() const { return m_rawView; }
+
+private:
+    struct Failure {
+        QString pane;
+        QString box;
+    };
+    using FailureTexts = Failure (*)(int result);
+
+    void RunConfirmedCommand(unsigned question, int (CQT71A::*command)(), const char* okLine,
+                             const char* errorLine, FailureTexts failure);
+    // Wake-up, open, the command, close; the port-busy flag is clear again afterwards.
+    int RunOnTerminal(int (CQT71A::*command)());
+    void ReportSuccess();
+    void ReportFailure(const Failure& failure);
+
+    CDocUi& m_ui;
+    CLog m_log;
+    CTerminalLink m_link;
+    std::unique_ptr<CTH_RegThread> m_writer;
+    CDownloadWorker m_worker;
+    C_ViewCommon* m_rawView = nullptr;
+};
+
+extern C_BriselDoc* theDocument;
