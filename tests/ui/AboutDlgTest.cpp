@@ -1,7 +1,7 @@
 #include "ui/CAboutDlg.h"
 
-#include "app/Globals.h"
 #include "UiTestApp.h"
+#include "app/Globals.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "ui/CLangDialog.h"
 #include "ui/CLangManager.h"
-#include "ui/CMessageBox.h"
 
+#include "MessageBoxRecorder.h"
 #include "UiTestApp.h"
 #include "app/Settings.h"
 #include "env/TestEnvironment.h"
@@ -28,16 +28,8 @@ const char* const NameExport = "GetLanguageNameForBrisel";
 
 class LangManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        UiTestApp app;
-        CMessageBox::SetHook([this](QWidget*, const QString& text, QMessageBox::Icon icon,
-                                    QMessageBox::StandardButtons) {
-            messages.emplace_back(text, icon);
-            return QMessageBox::Ok;
-        });
-    }
+    void SetUp() override { UiTestApp app; }
     void TearDown() override {
-        CMessageBox::SetHook({});
         Settings::ReleaseInstance();
         SetLanguageTexts(nullptr);
     }
@@ -61,7 +53,8 @@ protected:
     }
 
     TestEnvironment env;
-    std::vector<std::pair<QString, QMessageBox::Icon>> messages;
+    MessageBoxRecorder recorder;
+    std::vector<std::pair<QString, QMessageBox::Icon>>& messages = recorder.messages;
 };
 
 std::vector<QString> Names(const CLangManager::Languages& languages) {
@@ -228,9 +221,9 @@ TEST_F(LangManagerTest, ChoosingAnotherLanguageStoresItAndAsksForARestart) {
 }
 
 TEST_F(LangManagerTest, CancelAndAnUnselectedListKeepTheChoice) {
+    StoreLanguage("Klingon"); // its library is gone: no entry of the list is selected
     CLangManager manager;
     manager.Load(env.programFolder(), NameExport);
-    manager.SetLanguage("Klingon"); // stored, but its library is gone: nothing is selected
 
     RunLanguageCommand(manager, [](CLangDialog& dialog) {
         Pick(dialog, "English");

@@ -1,14 +1,14 @@
 #include "ui/CD_PasswordChange.h"
 #include "ui/CD_PasswordEnter.h"
 #include "ui/CD_PasswordNew.h"
-#include "ui/CMessageBox.h"
 #include "ui/CPasswordHash.h"
 
+#include "MessageBoxRecorder.h"
+#include "UiTestApp.h"
 #include "app/Globals.h"
 #include "app/Settings.h"
 #include "env/TestEnvironment.h"
 #include "resources/Texts.h"
-#include "UiTestApp.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -34,14 +34,8 @@ protected:
     void SetUp() override {
         UiTestApp app;
         PasswordHash.clear();
-        CMessageBox::SetHook([this](QWidget*, const QString& text, QMessageBox::Icon icon,
-                                    QMessageBox::StandardButtons) {
-            messages.emplace_back(text, icon);
-            return QMessageBox::Ok;
-        });
     }
     void TearDown() override {
-        CMessageBox::SetHook({});
         Settings::ReleaseInstance();
         PasswordHash.clear();
     }
@@ -70,7 +64,8 @@ protected:
     static QString StoredHash() { return Settings::Instance().GetString("Param1", QString()); }
 
     TestEnvironment env;
-    std::vector<std::pair<QString, QMessageBox::Icon>> messages;
+    MessageBoxRecorder recorder;
+    std::vector<std::pair<QString, QMessageBox::Icon>>& messages = recorder.messages;
 };
 
 TEST(PasswordHash, IsSaltedAndVerifiesOnlyTheSamePassword) {
@@ -144,7 +139,7 @@ TEST_F(PasswordDialogsTest, EnterRefusesAWrongPasswordAndClearsTheField) {
         ExpectOneErrorBox();
         auto* edit = dialog.findChild<QLineEdit*>("password");
         EXPECT_TRUE(edit->text().isEmpty());
-        EXPECT_TRUE(edit->hasFocus() || QApplication::focusWidget() == edit);
+        EXPECT_EQ(dialog.focusWidget(), edit);
     }
 }
 

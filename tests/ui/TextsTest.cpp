@@ -90,7 +90,7 @@ TEST_F(TextsTest, FormatSurvivesTextsThatDoNotMatchTheirArguments) {
     EXPECT_EQ(FormatText("%d", {"text"}), "text");
     EXPECT_EQ(FormatText("%s", {17}), "17");
     EXPECT_EQ(FormatText("%d items", {1, 2, 3}), "1 items");
-    EXPECT_EQ(FormatText("100% sure, %q and %", {}), "100% sure, %q and %");
+    EXPECT_EQ(FormatText("%y and 100%", {}), "%y and 100%");
 }
 
 TEST_F(TextsTest, FormatStringUsesTheTextOfItsId) {

@@ -1,0 +1,29 @@
+#include "ui/CD_PasswordChange.h"
+
+#include "ui/CPasswordHash.h"
+#include "ui/PasswordDialogParts.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+CD_PasswordChange::CD_PasswordChange(QWidget* parent)
+    : CResourceDialog(173, parent), m_oldPassword(MakePasswordEdit(this, "oldPassword")),
+      m_newPassword(MakePasswordEdit(this, "newPassword")),
+      m_confirm(MakePasswordEdit(this, "confirm")) {
+    auto* fields = new QFormLayout;
+    fields->addRow(MakeLabel(1041, m_oldPassword), m_oldPassword);
+    fields->addRow(MakeLabel(1042, m_newPassword), m_newPassword);
+    fields->addRow(MakeLabel(1040, m_confirm), m_confirm);
+    LayOut(fields);
+}
+
+void CD_PasswordChange::OnOK() {
+    const QString password = m_newPassword->text();
+    if (!password.isEmpty() && password == m_confirm->text() &&
+        CPasswordHash::IsCurrent(m_oldPassword->text()) && CPasswordHash::SetCurrent(password)) {
+        accept();
+        return;
+    }
+    ShowPasswordError(this);
+}

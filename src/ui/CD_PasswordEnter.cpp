@@ -1,0 +1,25 @@
+#include "ui/CD_PasswordEnter.h"
+
+#include "ui/CPasswordHash.h"
+#include "ui/PasswordDialogParts.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+CD_PasswordEnter::CD_PasswordEnter(QWidget* parent)
+    : CResourceDialog(174, parent), m_password(MakePasswordEdit(this, "password")) {
+    auto* fields = new QFormLayout;
+    fields->addRow(MakeLabel(1039, m_password), m_password);
+    LayOut(fields);
+}
+
+void CD_PasswordEnter::OnOK() {
+    if (CPasswordHash::IsCurrent(m_password->text())) {
+        accept();
+        return;
+    }
+    ShowPasswordError(this);
+    m_password->clear();
+    m_password->setFocus();
+}

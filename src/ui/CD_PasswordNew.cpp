@@ -1,0 +1,27 @@
+#include "ui/CD_PasswordNew.h"
+
+#include "ui/CPasswordHash.h"
+#include "ui/PasswordDialogParts.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+CD_PasswordNew::CD_PasswordNew(QWidget* parent)
+    : CResourceDialog(172, parent), m_password(MakePasswordEdit(this, "password")),
+      m_confirm(MakePasswordEdit(this, "confirm")) {
+    auto* fields = new QFormLayout;
+    fields->addRow(MakeLabel(1039, m_password), m_password);
+    fields->addRow(MakeLabel(1040, m_confirm), m_confirm);
+    LayOut(fields);
+}
+
+void CD_PasswordNew::OnOK() {
+    const QString password = m_password->text();
+    if (!password.isEmpty() && password == m_confirm->text() &&
+        CPasswordHash::SetCurrent(password)) {
+        accept();
+        return;
+    }
+    ShowPasswordError(this);
+}

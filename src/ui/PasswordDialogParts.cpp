@@ -1,0 +1,17 @@
+#include "ui/PasswordDialogParts.h"
+
+#include "resources/Texts.h"
+#include "ui/CMessageBox.h"
+
+#include <QLineEdit>
+
+QLineEdit* MakePasswordEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+void ShowPasswordError(QWidget* parent) {
+    CMessageBox::Show(parent, LoadString(32779), QMessageBox::Critical);
+}
