@@ -1,24 +1,12 @@
 #include "script/ScriptExecution.h"
 
+#include "common/CTextTokenizer.h"
 #include "platform/db/CDbException.h"
 #include "platform/db/CStatement.h"
-
-#include <vector>
 
 namespace {
 
 const char* const kWhiteSpace = " \t\r\n";
-
-std::vector<std::string_view> SplitAtCarets(std::string_view text) {
-    std::vector<std::string_view> tokens;
-    std::size_t position = 0;
-    while ((position = text.find_first_not_of('^', position)) != std::string_view::npos) {
-        const std::size_t end = text.find('^', position);
-        tokens.push_back(text.substr(position, end - position));
-        position = end;
-    }
-    return tokens;
-}
 
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kWhiteSpace);
@@ -47,9 +35,10 @@ void ExecuteStatement(const DatabasePtr& database, const std::string& sql) {
 } // namespace
 
 ScriptOutcome ExecuteScript(const DatabasePtr& database, std::string_view script) {
-    script = script.substr(0, script.find('\0'));
+    CTextTokenizer<std::string> tokenizer(std::string(script.substr(0, script.find('\0'))), "^");
     try {
-        for (const std::string_view token : SplitAtCarets(script)) {
+        std::string token;
+        while (tokenizer.Next(token)) {
             const std::string_view sql = Trimmed(token);
             if (!sql.empty())
                 ExecuteStatement(database, std::string(sql));
