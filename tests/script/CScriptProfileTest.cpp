@@ -1,0 +1,49 @@
+#include "script/CScriptProfile.h"
+#include "env/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using BriselScript::CScriptProfile;
+
+namespace {
+
+TEST(ScriptProfileTest, DbPasswordComesFromTheToolsOwnFile) {
+    struct Case {
+        const char* file; // nullptr: no file
+        const char* password;
+    };
+    const Case cases[] = {
+        {nullptr, "quillbox"},
+        {"[Settings]\nDbPassword=masterkey\n", "masterkey"},
+        {"[settings]\ndbpassword=Other\n", "Other"},
+        {"[Settings]\nBackupPassword=x\n", "quillbox"},
+        {"[Columns]\nDbPassword=x\n", "quillbox"},
+    };
+    for (const Case& c : cases) {
+        TestEnvironment env;
+        const QString path = env.settingsFolder() + QStringLiteral("/BriselScript.ini");
+        if (c.file) {
+            ASSERT_TRUE(QDir().mkpath(env.settingsFolder()));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.file);
+        }
+        EXPECT_EQ(CScriptProfile::DbPassword(), c.password) << (c.file ? c.file : "no file");
+        // Only read: a missing file stays missing.
+        EXPECT_EQ(QFile::exists(path), c.file != nullptr);
+    }
+}
+
+TEST(ScriptProfileTest, BriselsFileIsNotTheToolsFile) {
+    TestEnvironment env;
+    ASSERT_TRUE(QDir().mkpath(env.settingsFolder()));
+    QFile file(env.settingsFolder() + QStringLiteral("/Brisel.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nDbPassword=brisel\n");
+    file.close();
+    EXPECT_EQ(CScriptProfile::DbPassword(), "quillbox");
+}
+
+} // namespace
