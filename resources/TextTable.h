@@ -27,6 +27,7 @@ struct BriselText {
 typedef const struct BriselText* (*BriselTextTableFunction)(void);
 typedef const char* (*BriselLanguageNameFunction)(void);
 
+#define BRISEL_LANGUAGE_NAME_EXPORT "GetLanguageNameForBrisel"
 #define BRISEL_TEXT_TABLE_EXPORT "GetTextTableForBrisel"
 
 /* A popup is keyed by its place: top-level position, and position inside it for a

@@ -24,7 +24,7 @@
 
 namespace {
 
-const char* const NameExport = "GetLanguageNameForBrisel";
+const char* const NameExport = BRISEL_LANGUAGE_NAME_EXPORT;
 
 class LangManagerTest : public ::testing::Test {
 protected:
