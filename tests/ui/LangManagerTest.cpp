@@ -173,6 +173,14 @@ void PressButton(CLangDialog& dialog, QDialogButtonBox::ButtonRole role) {
     FAIL() << "no such button";
 }
 
+std::function<void(CLangDialog&)> Answer(const QString& choice,
+                                         QDialogButtonBox::ButtonRole press) {
+    return [choice, press](CLangDialog& dialog) {
+        Pick(dialog, choice);
+        PressButton(dialog, press);
+    };
+}
+
 TEST_F(LangManagerTest, DialogListsTheLanguagesAndSelectsTheCurrentOneIgnoringCase) {
     InstallAll();
     CLangManager manager;
@@ -190,34 +198,26 @@ TEST_F(LangManagerTest, DialogListsTheLanguagesAndSelectsTheCurrentOneIgnoringCa
     EXPECT_EQ(list->currentItem()->text(), "deutsch");
 }
 
-TEST_F(LangManagerTest, ChoosingTheActiveLanguageAgainGivesNoRestartNotice) {
+TEST_F(LangManagerTest, OnlyChoosingAnotherLanguageStoresItWithARestartNotice) {
     InstallAll();
-    CLangManager manager;
-    manager.Load(env.programFolder(), NameExport);
+    for (const bool another : {false, true}) {
+        const QString choice = another ? "Srpski" : "English";
+        messages.clear();
+        CLangManager manager;
+        manager.Load(env.programFolder(), NameExport);
 
-    RunLanguageCommand(manager, [](CLangDialog& dialog) {
-        Pick(dialog, "English");
-        PressButton(dialog, QDialogButtonBox::AcceptRole);
-    });
-    EXPECT_EQ(manager.GetLanguage(), "English");
-    EXPECT_TRUE(messages.empty());
-}
-
-TEST_F(LangManagerTest, ChoosingAnotherLanguageStoresItAndAsksForARestart) {
-    InstallAll();
-    CLangManager manager;
-    manager.Load(env.programFolder(), NameExport);
-
-    RunLanguageCommand(manager, [](CLangDialog& dialog) {
-        Pick(dialog, "Srpski");
-        PressButton(dialog, QDialogButtonBox::AcceptRole);
-    });
-    EXPECT_EQ(manager.GetLanguage(), "Srpski");
-    EXPECT_EQ(manager.GetActiveLanguage(), "English");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].first, LoadString(222));
-    EXPECT_EQ(messages[0].second, QMessageBox::Information);
-    EXPECT_EQ(LoadString(32779), "Error"); // the running program keeps its texts
+        RunLanguageCommand(manager, Answer(choice, QDialogButtonBox::AcceptRole));
+        EXPECT_EQ(manager.GetLanguage(), choice);
+        EXPECT_EQ(manager.GetActiveLanguage(), "English");
+        if (another) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].first, LoadString(222));
+            EXPECT_EQ(messages[0].second, QMessageBox::Information);
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
+        EXPECT_EQ(LoadString(32779), "Error"); // the running program keeps its texts
+    }
 }
 
 TEST_F(LangManagerTest, CancelAndAnUnselectedListKeepTheChoice) {
@@ -225,10 +225,7 @@ TEST_F(LangManagerTest, CancelAndAnUnselectedListKeepTheChoice) {
     CLangManager manager;
     manager.Load(env.programFolder(), NameExport);
 
-    RunLanguageCommand(manager, [](CLangDialog& dialog) {
-        Pick(dialog, "English");
-        PressButton(dialog, QDialogButtonBox::RejectRole);
-    });
+    RunLanguageCommand(manager, Answer("English", QDialogButtonBox::RejectRole));
     EXPECT_EQ(manager.GetLanguage(), "Klingon");
 
     RunLanguageCommand(manager, [](CLangDialog& dialog) {
