@@ -17,9 +17,10 @@ TextMap MakeMap(const BriselText* table) {
     TextMap map;
     for (const BriselText* entry = table; entry && entry->text; ++entry) {
         // The first entry for a key wins, as in a resource file.
-        map.insert(Key(entry->kind, entry->resource, entry->item),
-                   map.value(Key(entry->kind, entry->resource, entry->item),
-                             QString::fromUtf8(entry->text)));
+        const quint64 key = Key(entry->kind, entry->resource, entry->item);
+        if (!map.contains(key)) {
+            map.insert(key, QString::fromUtf8(entry->text));
+        }
     }
     return map;
 }
