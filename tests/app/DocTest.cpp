@@ -2,11 +2,11 @@
 #include "app/C_BriselDoc.h"
 #include "app/Globals.h"
 #include "app/Settings.h"
-#include "platform/db/CStatement.h"
 #include "platform/settings/SettingsFile.h"
 #include "support/db/TestDatabase.h"
 #include "support/env/TestEnvironment.h"
 #include "support/reader/CFakeReader.h"
+#include "terminal/StoredRegs.h"
 
 #include <gtest/gtest.h>
 
@@ -65,18 +65,7 @@ protected:
         return texts;
     }
 
-    int StoredCount() const {
-        auto transaction = CTransaction::Make(theDatabase);
-        transaction->Start();
-        auto statement = CStatement::Make(transaction);
-        statement->Prepare("select count(*) from tbl_reg");
-        statement->Execute();
-        statement->Fetch();
-        std::int32_t count = 0;
-        statement->Get(1, count);
-        transaction->Commit();
-        return count;
-    }
+    int StoredCount() const { return StoredRegCount(theDatabase); }
 
     void WaitWhileDownloading() {
         while (m_doc->IsDownloading())

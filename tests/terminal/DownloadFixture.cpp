@@ -1,6 +1,5 @@
 #include "terminal/DownloadFixture.h"
 
-#include "platform/db/CStatement.h"
 #include "terminal/CRecordsFile.h"
 
 #include <QFile>
@@ -66,35 +65,6 @@ void DownloadFixture::Download(bool silent) {
 QStringList DownloadFixture::LogLines() const {
     std::lock_guard<std::mutex> lock(m_logMutex);
     return m_log;
-}
-
-std::vector<StoredReg> DownloadFixture::StoredRegs() const {
-    auto transaction = CTransaction::Make(s_database->Database());
-    transaction->Start();
-    auto statement = CStatement::Make(transaction);
-    statement->Prepare("select BUTTON_ID, TERM_ID, REG_DT, REG_TOTALIZER from tbl_reg "
-                       "order by REG_DT, BUTTON_ID");
-    statement->Execute();
-    std::vector<StoredReg> regs;
-    while (statement->Fetch()) {
-        StoredReg reg{};
-        CTimestamp time;
-        statement->Get(1, reg.mediaId);
-        statement->Get(2, reg.terminalId);
-        statement->Get(3, time);
-        std::int32_t totaliser = -1;
-        statement->Get(4, totaliser);
-        reg.year = time.Year();
-        reg.month = time.Month();
-        reg.day = time.Day();
-        reg.hour = time.Hours();
-        reg.minute = time.Minutes();
-        reg.second = time.Seconds();
-        reg.totaliser = totaliser;
-        regs.push_back(reg);
-    }
-    transaction->Commit();
-    return regs;
 }
 
 QByteArray DownloadFixture::RecordsFileBytes(const QDate& month) const {

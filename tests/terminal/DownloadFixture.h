@@ -7,21 +7,13 @@
 #include "terminal/CRecordingReporter.h"
 #include "terminal/CTH_RegThread.h"
 #include "terminal/CTerminalLink.h"
+#include "terminal/StoredRegs.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 #include <memory>
 #include <mutex>
-
-// One registration as stored in tbl_reg.
-struct StoredReg {
-    std::string mediaId;
-    std::string terminalId;
-    int year, month, day, hour, minute, second;
-    int totaliser;
-    bool operator==(const StoredReg&) const = default;
-};
 
 // A download against the fake reader and a fresh database, with everything the worker and
 // the writer are given by the document: locks, log, reporter, the shared connection.
@@ -38,7 +30,7 @@ protected:
     void WaitForDownloadEnd();
 
     QStringList LogLines() const;
-    std::vector<StoredReg> StoredRegs() const;
+    std::vector<StoredReg> StoredRegs() const { return ::StoredRegs(s_database->Database()); }
     QByteArray RecordsFileBytes(const QDate& month) const;
     // The link's flags and both locks are free again.
     void ExpectAllFree();
