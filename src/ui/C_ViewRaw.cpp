@@ -101,10 +101,6 @@ void C_ViewRaw::SetReaderTitle(const QString& title) {
     headerItem()->setText(2, title);
 }
 
-QString C_ViewRaw::PortIndicatorText(int port) {
-    return FormatText(QStringLiteral("COM %02d"), {port});
-}
-
 void C_ViewRaw::OnClearView() {
     clear();
 }

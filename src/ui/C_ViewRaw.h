@@ -19,9 +19,6 @@ public:
     void AddRecord(const TerminalStatus& status, std::unique_ptr<RegRecord> record) override;
     void SetReaderTitle(const QString& title) override;
 
-    // The serial-port pane of the status bar: "COM %02d".
-    static QString PortIndicatorText(int port);
-
 public slots:
     void OnClearView();
     // The first selected row's media ID to the clipboard.

@@ -2,9 +2,8 @@
 
 #include "resources/Texts.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include "ui/CMessageBox.h"
 
 void ShowDatabaseError(const QString& text, QWidget* parent) {
-    QMessageBox::critical(parent, QApplication::applicationName(), FormatString(172, text));
+    CMessageBox::Show(parent, FormatString(172, text), QMessageBox::Critical);
 }

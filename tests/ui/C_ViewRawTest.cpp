@@ -162,9 +162,4 @@ TEST_F(ViewRawTest, ColumnWidthsSurviveTheView) {
     EXPECT_EQ(again.columnWidth(1), 77);
 }
 
-TEST(ViewRawText, PortIndicator) {
-    EXPECT_EQ(C_ViewRaw::PortIndicatorText(1), "COM 01");
-    EXPECT_EQ(C_ViewRaw::PortIndicatorText(12), "COM 12");
-}
-
 } // namespace

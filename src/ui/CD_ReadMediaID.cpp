@@ -1,0 +1,76 @@
+#include "ui/CD_ReadMediaID.h"
+
+#include "app/Globals.h"
+#include "resources/Texts.h"
+#include "terminal/QT71Codes.h"
+#include "ui/CMessageBox.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+CD_ReadMediaID::CD_ReadMediaID(CTerminalLink& link, QWidget* parent,
+                               std::chrono::milliseconds pollInterval)
+    : CResourceDialog(211, parent), m_text(new QLabel(ControlText(1086), this)),
+      m_cancel(new QPushButton(ControlText(2), this)) {
+    // No system menu: the dialog ends by a reading, by Cancel or by Escape.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_text->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addWidget(m_cancel, 0, Qt::AlignCenter);
+    connect(m_cancel, &QPushButton::clicked, this, &CD_ReadMediaID::reject);
+
+    // The worker's events come from its thread and are carried over to this one.
+    CReadMediaIDWorker::Events events;
+    events.touch = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { OnWaitForTouch(); }, Qt::QueuedConnection);
+    };
+    events.read = [this](QString mediaId) {
+        QMetaObject::invokeMethod(
+            this, [this, mediaId] { OnMediaRead(mediaId); }, Qt::QueuedConnection);
+    };
+    events.failed = [this](int emptyResult) {
+        QMetaObject::invokeMethod(
+            this, [this, emptyResult] { OnReadFailed(emptyResult); }, Qt::QueuedConnection);
+    };
+    m_worker = std::make_unique<CReadMediaIDWorker>(link, std::move(events), pollInterval);
+}
+
+CD_ReadMediaID::~CD_ReadMediaID() {
+    m_worker.reset();
+}
+
+void CD_ReadMediaID::reject() {
+    m_worker->Cancel();
+    CResourceDialog::reject();
+}
+
+void CD_ReadMediaID::showEvent(QShowEvent* event) {
+    CResourceDialog::showEvent(event);
+    if (m_started || event->spontaneous())
+        return;
+    m_started = true;
+    m_result.clear();
+    m_cancel->hide();
+    m_text->setText(FormatString(191, TermReader));
+    m_worker->Start();
+}
+
+void CD_ReadMediaID::OnWaitForTouch() {
+    m_text->setText(LoadString(192));
+    m_cancel->show();
+}
+
+void CD_ReadMediaID::OnMediaRead(const QString& mediaId) {
+    m_result = mediaId;
+    accept();
+}
+
+void CD_ReadMediaID::OnReadFailed(int emptyResult) {
+    reject();
+    const unsigned id = emptyResult == QT71Code::Empty::HasRecords ? 142 : 32778;
+    CMessageBox::Show(parentWidget(), FormatString(id, TermReader), QMessageBox::Critical);
+}
