@@ -21,6 +21,12 @@ ToolRun MakeDatabase(const QString& target, const QStringList& scripts) {
     return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
 }
 
+void WriteFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
 const QString kSchema = BRISEL_SOURCE_DIR "/sql/brisel.sql";
 
 } // namespace
@@ -50,11 +56,7 @@ TEST(MakeDatabaseTest, MakesAMissingFileAtVersion2_3) {
 TEST(MakeDatabaseTest, NeverTouchesAnExistingFile) {
     QTemporaryDir folder;
     const QString target = folder.filePath("brisel.db");
-    {
-        QFile existing(target);
-        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-        existing.write("the user's data");
-    }
+    WriteFile(target, "the user's data");
     EXPECT_EQ(MakeDatabase(target, {kSchema}).exitCode, 0);
     QFile existing(target);
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
@@ -64,11 +66,7 @@ TEST(MakeDatabaseTest, NeverTouchesAnExistingFile) {
 TEST(MakeDatabaseTest, AFailingScriptLeavesNoFileAndTellsTheEnginesText) {
     QTemporaryDir folder;
     const QString script = folder.filePath("broken.sql");
-    {
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("create table a (id integer)^create tabel b (id integer)");
-    }
+    WriteFile(script, "create table a (id integer)^create tabel b (id integer)");
     const QString target = folder.filePath("brisel.db");
     const ToolRun run = MakeDatabase(target, {script});
     EXPECT_EQ(run.exitCode, 1);

@@ -3,22 +3,12 @@
 #include "platform/db/CDbException.h"
 #include "platform/db/CTransaction.h"
 #include "platform/db/EngineError.h"
+#include "platform/db/ParameterBlock.h"
 
 #include <algorithm>
 
-namespace {
-
-const char* const kUser = "SYSDBA";
-
-void AddText(std::string& block, char tag, const std::string& value) {
-    if (value.size() > 255)
-        throw CDbException("Connection parameter too long");
-    block += tag;
-    block += static_cast<char>(value.size());
-    block += value;
-}
-
-} // namespace
+using ParameterBlock::AddShortText;
+using ParameterBlock::kUser;
 
 DatabasePtr CDatabase::Make(std::string path, std::string password) {
     return DatabasePtr(new CDatabase(std::move(path), std::move(password)));
@@ -36,8 +26,8 @@ CDatabase::~CDatabase() {
 
 std::string CDatabase::ConnectionParameters() const {
     std::string block(1, static_cast<char>(isc_dpb_version1));
-    AddText(block, isc_dpb_user_name, kUser);
-    AddText(block, isc_dpb_password, m_password);
+    AddShortText(block, isc_dpb_user_name, kUser);
+    AddShortText(block, isc_dpb_password, m_password);
     return block;
 }
 

@@ -2,37 +2,9 @@
 
 #include "platform/db/CDbException.h"
 #include "platform/db/EngineError.h"
+#include "platform/db/ParameterBlock.h"
 
-#include <limits>
-
-namespace {
-
-const char* const kUser = "SYSDBA";
-
-void AddShortText(std::string& block, char tag, const std::string& value) {
-    if (value.size() > 255)
-        throw CDbException("Service parameter too long");
-    block += tag;
-    block += static_cast<char>(value.size());
-    block += value;
-}
-
-void AddText(std::string& block, char tag, const std::string& value) {
-    if (value.size() > std::numeric_limits<unsigned short>::max())
-        throw CDbException("Service parameter too long");
-    block += tag;
-    block += static_cast<char>(value.size() & 0xFF);
-    block += static_cast<char>(value.size() >> 8);
-    block += value;
-}
-
-void AddNumber(std::string& block, char tag, unsigned int value) {
-    block += tag;
-    for (int shift = 0; shift < 32; shift += 8)
-        block += static_cast<char>((value >> shift) & 0xFF);
-}
-
-} // namespace
+using namespace ParameterBlock;
 
 CService::CService(std::string password) : m_password(std::move(password)) {}
 

@@ -40,25 +40,23 @@ void CTransaction::Start() {
 }
 
 void CTransaction::Commit() {
-    std::lock_guard lock(m_mutex);
-    CheckAttached();
-    if (m_handle == 0)
-        throw CDbException("The transaction is not started");
-    ISC_STATUS_ARRAY status;
-    isc_commit_transaction(status, &m_handle);
-    CheckStatus(status);
-    EndStatements();
+    End(isc_commit_transaction);
 }
 
 void CTransaction::Rollback() {
+    End(isc_rollback_transaction);
+}
+
+void CTransaction::End(ISC_STATUS (*end)(ISC_STATUS*, isc_tr_handle*)) {
     std::lock_guard lock(m_mutex);
     CheckAttached();
     if (m_handle == 0)
         throw CDbException("The transaction is not started");
     ISC_STATUS_ARRAY status;
-    isc_rollback_transaction(status, &m_handle);
+    end(status, &m_handle);
     CheckStatus(status);
-    EndStatements();
+    for (CStatement* statement : m_statements)
+        statement->OnTransactionEnd();
 }
 
 bool CTransaction::Started() const {
@@ -96,11 +94,6 @@ void CTransaction::Detach() {
         m_handle = 0;
     }
     m_detached = true;
-}
-
-void CTransaction::EndStatements() {
-    for (CStatement* statement : m_statements)
-        statement->OnTransactionEnd();
 }
 
 void CTransaction::CheckAttached() const {

@@ -39,7 +39,8 @@ public:
 
 private:
     explicit CTransaction(DatabasePtr database);
-    void EndStatements();
+    // Commits or rolls back; the engine closes the statements' cursors.
+    void End(ISC_STATUS (*end)(ISC_STATUS*, isc_tr_handle*));
     void CheckAttached() const;
 
     const DatabasePtr m_database;

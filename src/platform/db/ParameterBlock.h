@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// Pieces of the engine's parameter blocks (connection, service and service request).
+namespace ParameterBlock {
+
+// Every connection is made as this user; the local engine checks no password.
+inline const char* const kUser = "SYSDBA";
+
+// A text behind a one-byte length.
+void AddShortText(std::string& block, char tag, const std::string& value);
+// A text behind a two-byte length, low byte first.
+void AddText(std::string& block, char tag, const std::string& value);
+// A four-byte number, low byte first.
+void AddNumber(std::string& block, char tag, unsigned int value);
+
+} // namespace ParameterBlock
