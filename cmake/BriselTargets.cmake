@@ -21,6 +21,15 @@ function(brisel_add_library name)
     endif()
 endfunction()
 
+# Tests and benchmarks find the sources, the fixtures and the program folder.
+function(brisel_locate_tree name)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_definitions(${name} PRIVATE
+        BRISEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        BRISEL_BINARY_DIR="${CMAKE_BINARY_DIR}"
+        BRISEL_PROGRAM_DIR="${BRISEL_PROGRAM_DIR}")
+endfunction()
+
 # brisel_add_test(<name> SOURCES ... [LIBS ...])
 # A GoogleTest executable under build/tests, registered with ctest. Every test runs
 # offscreen and knows where the sources and the program folder are.
@@ -31,11 +40,7 @@ function(brisel_add_test name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-    target_compile_definitions(${name} PRIVATE
-        BRISEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-        BRISEL_BINARY_DIR="${CMAKE_BINARY_DIR}"
-        BRISEL_PROGRAM_DIR="${BRISEL_PROGRAM_DIR}")
+    brisel_locate_tree(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
@@ -49,10 +54,6 @@ function(brisel_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-    target_compile_definitions(${name} PRIVATE
-        BRISEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-        BRISEL_BINARY_DIR="${CMAKE_BINARY_DIR}"
-        BRISEL_PROGRAM_DIR="${BRISEL_PROGRAM_DIR}")
+    brisel_locate_tree(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
 endfunction()

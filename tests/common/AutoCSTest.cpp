@@ -5,22 +5,26 @@
 #include <stdexcept>
 #include <thread>
 
-TEST(AutoCS, HeldForTheBlockAndReentrant) {
-    std::recursive_mutex lock;
-    {
-        AutoCS outer(&lock);
-        AutoCS inner(&lock); // the same thread may take it again
-        bool otherGotIt = true;
-        std::thread([&] { otherGotIt = lock.try_lock(); }).join();
-        EXPECT_FALSE(otherGotIt);
-    }
+namespace {
+
+bool FreeForOtherThreads(std::recursive_mutex& lock) {
     bool freed = false;
     std::thread([&] {
         freed = lock.try_lock();
         if (freed)
             lock.unlock();
     }).join();
-    EXPECT_TRUE(freed);
+    return freed;
+}
+
+TEST(AutoCS, HeldForTheBlockAndReentrant) {
+    std::recursive_mutex lock;
+    {
+        AutoCS outer(&lock);
+        AutoCS inner(&lock); // the same thread may take it again
+        EXPECT_FALSE(FreeForOtherThreads(lock));
+    }
+    EXPECT_TRUE(FreeForOtherThreads(lock));
 }
 
 TEST(AutoCS, ReleasedWhenTheBlockThrows) {
@@ -30,11 +34,7 @@ TEST(AutoCS, ReleasedWhenTheBlockThrows) {
         throw std::runtime_error("leave");
     } catch (const std::runtime_error&) {
     }
-    bool freed = false;
-    std::thread([&] {
-        freed = lock.try_lock();
-        if (freed)
-            lock.unlock();
-    }).join();
-    EXPECT_TRUE(freed);
+    EXPECT_TRUE(FreeForOtherThreads(lock));
 }
+
+} // namespace
