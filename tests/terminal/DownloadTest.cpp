@@ -124,17 +124,25 @@ TEST_F(DownloadTest, StopTakesEffectAfterTheCurrentRecord) {
     ExpectAllFree();
 }
 
-TEST_F(DownloadTest, ReaderHangingUpEndsWithReadError) {
-    AddRecords(2);
+TEST_F(DownloadTest, ReaderHangingUpMidDownloadKeepsWhatWasAcknowledged) {
+    const auto records = AddRecords(3);
+    // Long pauses leave the test time to pull the plug between two records.
+    QT71Timing timing;
+    timing.sendPauseMs = 50;
+    timing.readAttempts = 100;
+    m_link->Protocol.SetTiming(timing);
+    StartDownload();
+    const std::string firstAcknowledged = Wake + StatusRequest + RecordRequest + Ack;
+    ASSERT_TRUE(m_reader.WaitForReceived(firstAcknowledged.size(), 5000));
     m_reader.SetBehaviour('D', CFakeReader::Behaviour::HangUp);
-    Download();
+    WaitForDownloadEnd();
 
-    EXPECT_TRUE(StoredRegs().empty());
-    EXPECT_TRUE(RecordsFileBytes(m_today).isEmpty());
-    EXPECT_EQ(LogLines().last(), "DOWNLOAD ERROR");
+    EXPECT_EQ(StoredRegs(), std::vector<StoredReg>{Stored(records[0], "01A3")});
+    EXPECT_EQ(RecordsFileBytes(m_today).toStdString(), Line(records[0]));
+    EXPECT_EQ(m_reader.Received(), firstAcknowledged + RecordRequest);
+    EXPECT_EQ(LogLines(), QStringList{"DOWNLOAD ERROR"});
     EXPECT_EQ(m_reporter.Events("box:"), QStringList{"box:Read error"});
-    // Announced records open and close the progress bar even when none arrives.
-    EXPECT_EQ(m_reporter.Events("progress:"), QStringList{"progress:2"});
+    EXPECT_EQ(m_reporter.Events("progress:"), QStringList{"progress:3"});
     EXPECT_EQ(m_reporter.Events("hide").size(), 1);
     ExpectAllFree();
 }
