@@ -1,12 +1,11 @@
 #include "ui/CD_Status.h"
 
 #include "app/Globals.h"
-#include "common/MediaId.h"
+#include "app/StatusTexts.h"
 #include "common/TextConversion.h"
 #include "platform/db/CDbException.h"
 #include "platform/db/GetFieldString.h"
 #include "resources/Texts.h"
-#include "terminal/TerminalStatus.h"
 #include "ui/CTitleLabel.h"
 #include "ui/ShowDatabaseError.h"
 
@@ -33,17 +32,18 @@ CD_Status::CD_Status(const DatabasePtr& database, QWidget* parent)
     Prepare(database);
 }
 
+void CD_Status::SetTexts(const StatusTexts& texts) {
+    m_date->setText(texts.date);
+    m_time->setText(texts.time);
+    m_records->setText(texts.records);
+    m_totalling->setText(texts.totalling);
+    m_version->setText(texts.version);
+    m_serial->setText(texts.serial);
+    m_terminalId = texts.terminalId;
+}
+
 void CD_Status::SetStatus(const TerminalStatus& status) {
-    m_date->setText(
-        FormatText(QStringLiteral("%02d.%02d.%02d."), {status.day, status.month, status.year}));
-    m_time->setText(
-        FormatText(QStringLiteral("%02d:%02d:%02d"), {status.hour, status.minute, status.second}));
-    m_records->setText(FormatText(QStringLiteral("%04d"), {status.recordsCount}));
-    m_totalling->setText(FormatText(QStringLiteral("%05d"), {status.totallingCount}));
-    m_version->setText(status.version);
-    m_serial->setText(
-        FormatText(QStringLiteral("%d (0x%s)"), {ParseHex(0, 4, status.serial), status.serial}));
-    m_terminalId = status.serial;
+    SetTexts(StatusTexts::From(status));
 }
 
 QString CD_Status::Text(unsigned controlId) const {

@@ -7,6 +7,7 @@
 
 class CTitleLabel;
 class QLabel;
+struct StatusTexts;
 struct TerminalStatus;
 
 // The reader's status answer, with the reader's name looked up in the database when the
@@ -19,6 +20,7 @@ public:
     explicit CD_Status(const DatabasePtr& database, QWidget* parent = nullptr);
 
     // The texts of the status answer and the terminal ID to look up.
+    void SetTexts(const StatusTexts& texts);
     void SetStatus(const TerminalStatus& status);
 
     // What a control shows: 1002 date, 1003 time, 1006 records, 1007 totalling count,
