@@ -8,6 +8,7 @@
 #include <algorithm>
 
 using ParameterBlock::AddShortText;
+using ParameterBlock::kEmbeddedOnly;
 using ParameterBlock::kUser;
 
 DatabasePtr CDatabase::Make(std::string path, std::string password) {
@@ -28,6 +29,7 @@ std::string CDatabase::ConnectionParameters() const {
     std::string block(1, static_cast<char>(isc_dpb_version1));
     AddShortText(block, isc_dpb_user_name, kUser);
     AddShortText(block, isc_dpb_password, m_password);
+    AddShortText(block, isc_dpb_config, kEmbeddedOnly);
     return block;
 }
 

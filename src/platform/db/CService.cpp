@@ -23,6 +23,7 @@ void CService::Connect() {
     block += static_cast<char>(isc_spb_current_version);
     AddShortText(block, isc_spb_user_name, kUser);
     AddShortText(block, isc_spb_password, m_password);
+    AddShortText(block, isc_spb_config, kEmbeddedOnly);
     char name[] = "service_mgr";
     ISC_STATUS_ARRAY status;
     isc_service_attach(status, 0, name, &m_handle, static_cast<unsigned short>(block.size()),

@@ -73,6 +73,7 @@ std::string Failure(const std::function<void()>& action) {
 
 TEST_F(CServiceTest, RestoreReplacesTheDatabaseWithItsBackup) {
     BackUp();
+    BackUp(); // a backup file left from before is overwritten
     ASSERT_TRUE(QFile::exists(QString::fromStdString(backup)));
     Run("update t set id = 8");
     file.Release();

@@ -159,3 +159,15 @@ TEST(ConnectionFailureTest, AMissingOrBusyFileGivesTheEnginesText) {
     holder.closeWriteChannel();
     holder.waitForFinished();
 }
+
+TEST(ConnectionFailureTest, ANameWithAHostStaysWithTheEmbeddedEngine) {
+    QTemporaryDir folder;
+    const DatabasePtr remote =
+        CDatabase::Make("localhost:" + folder.filePath("brisel.db").toStdString());
+    try {
+        remote->Create();
+        FAIL() << "created a database through a server";
+    } catch (const CDbException& error) {
+        EXPECT_EQ(std::string(error.what()).find("network"), std::string::npos) << error.what();
+    }
+}
