@@ -1,6 +1,7 @@
 #include "ui/CD_Settings.h"
 #include "ui/CD_Status.h"
 #include "ui/CD_ViewSettings.h"
+#include "ui/ShowDatabaseError.h"
 
 #include "app/Globals.h"
 #include "db/TestDatabase.h"
@@ -43,6 +44,14 @@ TEST_F(TerminalDialogsTest, ViewSettingsTakesAndGivesTheLimitAsEntered) {
     EXPECT_EQ(edit->value(), 250);
     edit->setValue(-3);
     EXPECT_EQ(dialog.MaxItems(), -3);
+}
+
+TEST_F(TerminalDialogsTest, DatabaseErrorBoxShowsTheEngineText) {
+    MessageBoxRecorder boxes;
+    ShowDatabaseError(QStringLiteral("lock conflict on no wait transaction"));
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].first, "Database error:\n\nlock conflict on no wait transaction");
+    EXPECT_EQ(boxes.messages[0].second, QMessageBox::Critical);
 }
 
 class SerialPortDialogTest : public TerminalDialogsTest {
