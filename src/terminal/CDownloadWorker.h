@@ -22,9 +22,8 @@ public:
     void Start(std::unique_ptr<DownloadParams> params);
     void Join();
 
-    static void DownloadThreadProc(const DownloadParams& params);
-
 private:
+    static void DownloadThreadProc(const DownloadParams& params);
     // The status read and the transfer; announced is set once the writer has a WM_REG_START.
     static void Transfer(const DownloadParams& params, CRecordsFile& file, bool& announced);
     static void ReportStatusError(const DownloadParams& params, int result);
