@@ -1,6 +1,6 @@
 // Stores 100,000 registrations through "execute procedure sp_Add_Reg" in one transaction,
 // once through the database layer and once through a bare C API loop, each on a fresh
-// database, and prints both rates.
+// database, and prints both rates beside the engine's rate of plain inserts.
 
 #include "platform/db/CStatement.h"
 #include "support/db/TestDatabase.h"
@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kRegistrations = 100000;
 const char* const kCall = "execute procedure sp_Add_Reg( ?, ?, ?, ? )";
+// The same values stored without the procedure, for the engine's own rate.
+const char* const kInsert = "insert into tbl_reg (reg_dt, button_id, term_id, reg_totalizer, "
+                            "reg_dt_dl) values (?, ?, ?, ?, current_timestamp(0))";
 
 struct Registration {
     int year, month, day, hours, minutes, seconds;
@@ -64,7 +67,7 @@ void ThroughTheLayer(TestDatabase& db) {
     transaction->Commit();
 }
 
-void ThroughTheCApi(TestDatabase& db) {
+void ThroughTheCApi(TestDatabase& db, const char* sql) {
     db.Release();
     ISC_STATUS_ARRAY status;
     isc_db_handle database = 0;
@@ -79,7 +82,7 @@ void ThroughTheCApi(TestDatabase& db) {
     isc_stmt_handle statement = 0;
     isc_dsql_allocate_statement(status, &database, &statement);
     Check(status);
-    isc_dsql_prepare(status, &transaction, &statement, 0, kCall, 3, nullptr);
+    isc_dsql_prepare(status, &transaction, &statement, 0, sql, 3, nullptr);
     Check(status);
 
     alignas(XSQLDA) char area[XSQLDA_LENGTH(4)];
@@ -146,7 +149,7 @@ int main() {
         for (int round = 0; round < 2; ++round) {
             TestDatabase forCApi;
             TestDatabase forLayer;
-            const auto runRaw = [&] { raw += Seconds([&] { ThroughTheCApi(forCApi); }); };
+            const auto runRaw = [&] { raw += Seconds([&] { ThroughTheCApi(forCApi, kCall); }); };
             const auto runLayer = [&] { layer += Seconds([&] { ThroughTheLayer(forLayer); }); };
             if (round == 0) {
                 runRaw();
@@ -159,9 +162,13 @@ int main() {
                 Stored(forLayer) != std::to_string(kRegistrations))
                 throw std::runtime_error("not every registration was stored");
         }
+        TestDatabase forInserts;
+        const double inserts = Seconds([&] { ThroughTheCApi(forInserts, kInsert); });
+        std::printf("plain inserts, C API: %8.0f rows/s\n", kRegistrations / inserts);
+
         const double count = 2.0 * kRegistrations;
-        std::printf("C API loop: %8.0f registrations/s\n", count / raw);
-        std::printf("layer:      %8.0f registrations/s\n", count / layer);
+        std::printf("sp_Add_Reg, C API:    %8.0f registrations/s\n", count / raw);
+        std::printf("sp_Add_Reg, layer:    %8.0f registrations/s\n", count / layer);
         std::printf("layer / C API: %.0f %%\n", 100.0 * raw / layer);
         return 0;
     } catch (const std::exception& error) {
