@@ -10,9 +10,9 @@
 
 // A fresh embedded database file "brisel.db" for one test: in the given folder, or in a
 // temporary folder of its own that goes with the object. With the schema it holds every
-// table and procedure of the program at version 2.3; otherwise it is empty. The connection
-// it makes is open until Release; tests that connect on their own release it first (the
-// engine lets one connection per process at a time use the file).
+// table and procedure of the program at version 2.3; otherwise it is empty. Its connection
+// stays open until Release: further connections of the same process may open the file beside
+// it, another process (isql-fb, a program under test) only after Release.
 class TestDatabase {
 public:
     enum class Content { Schema, Empty };
@@ -32,8 +32,8 @@ public:
     // as text: the engine converts "2026-01-31 08:00:00" to a timestamp.
     using Parameters = std::vector<std::string>;
     void Execute(const std::string& sql, const Parameters& parameters = {});
-    // The rows of a select, or the outputs of "execute procedure" as one row; every value as text: times as "2026-01-31 08:00:00", NULL as
-    // "<null>".
+    // The rows of a select, or the outputs of "execute procedure" as one row. Every value is
+    // text: times as "2026-01-31 08:00:00", NULL as "<null>".
     using Rows = std::vector<std::vector<std::string>>;
     Rows Query(const std::string& sql, const Parameters& parameters = {});
 
