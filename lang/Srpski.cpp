@@ -54,6 +54,10 @@ const BriselText texts[] = {
     S(32839, "Uvezeno zapisa: %d."),
     S(32840, "Program ne može da se zatvori dok se zapisi obrađuju."),
     S(32841, "Datoteka sa zapisima ne sadrži nijedan zapis."),
+    S(32890, "Baza podataka je zauzeta izveštajem koji se još pravi.\nPokušajte ponovo kada se "
+             "završi."),
+    S(32891, "Rezervna kopija sadrži bazu podataka verzije %d.%d; potrebna je verzija 2.3.\nBaza "
+             "podataka nije promenjena."),
 
     // String table: command prompts, then the tooltip after the line feed
     S(32863, "Definisanje osnovnih pojmova programa\nPojmovi"),

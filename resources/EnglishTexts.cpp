@@ -52,6 +52,10 @@ const BriselText texts[] = {
     S(32839, "%d records imported."),
     S(32840, "Can't close program while processing records."),
     S(32841, "Records file contains no records."),
+    S(32890, "The database is in use by a report that is still running.\nTry again when it has "
+             "finished."),
+    S(32891, "The backup holds database version %d.%d; version 2.3 is needed.\nThe database was "
+             "not changed."),
 
     // String table: command prompts, then the tooltip after the line feed
     S(32863, "Define the basic terms used in the program\nTerms"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FileChoice.h"
 #include "terminal/CTerminalReporter.h"
 
 #include <QString>
@@ -14,6 +15,8 @@ public:
     // A question with Yes, No and Cancel and the question icon; true only for Yes.
     virtual bool Confirm(const QString& question) = 0;
     virtual void SetWaitCursor(bool wait) = 0;
+    // A file dialog owned by the main window: the chosen path, empty when it was cancelled.
+    virtual QString ChooseFile(const FileChoice& choice) = 0;
 
     // The status dialog; it looks the reader's name up by the terminal ID.
     virtual void ShowStatusDialog(const StatusTexts& texts) = 0;

@@ -5,7 +5,7 @@
 // The reader-state icon of the main window's status bar.
 enum class ReaderState { Idle, Busy, Error };
 
-enum class MessageIcon { None, Error };
+enum class MessageIcon { None, Information, Error };
 
 // What the terminal commands, the download worker and the registration writer show in the
 // main window. Every call may come from any thread and returns at once: the window carries

@@ -72,7 +72,12 @@ int ParseRecordAnswer(std::string_view answer, int localYear, RegRecord& record)
             return QT71Code::Record::CrcError;
     if (HexCrc8(answer, QT71RecordAnswerLength) != 0)
         return QT71Code::Record::CrcError;
+    record = DecodeRecord(answer, localYear);
+    return QT71Code::Ok;
+}
 
+RegRecord DecodeRecord(std::string_view text, int localYear) {
+    const std::string_view answer = text.substr(0, QT71RecordAnswerLength);
     RegRecord parsed;
     for (int pair = 7; pair >= 0; --pair)
         parsed.mediaId += QString::fromLatin1(answer.substr(2 * pair, 2)).toUpper();
@@ -86,8 +91,7 @@ int ParseRecordAnswer(std::string_view answer, int localYear, RegRecord& record)
     parsed.month = static_cast<std::uint8_t>(10 * ((monthByte >> 4) & 0x1) + (monthByte & 0xF));
     parsed.totaliser = static_cast<std::uint16_t>(ParseHex(26, 4, answer));
     parsed.year = static_cast<std::uint16_t>(RebuildYear(dayByte >> 6, localYear));
-    record = parsed;
-    return QT71Code::Ok;
+    return parsed;
 }
 
 std::string BuildClockRequest(const QDateTime& localTime) {

@@ -32,5 +32,9 @@ int ParseStatusAnswer(std::string_view answer, int localYear, TerminalStatus& st
 // (not hexadecimal, or its CRC fails); the record is then left as it was.
 int ParseRecordAnswer(std::string_view answer, int localYear, RegRecord& record);
 
+// The fields of the record's 32 characters at the start of text, unchecked: a character
+// that is no digit of the field's kind counts as 0.
+RegRecord DecodeRecord(std::string_view text, int localYear);
+
 // The 14 characters that follow "T": six BCD groups of the local time and their CRC-8.
 std::string BuildClockRequest(const QDateTime& localTime);

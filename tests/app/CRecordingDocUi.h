@@ -9,12 +9,15 @@
 
 // The main window as the document's tests see it: records what is shown and answers the
 // questions and dialogs as the test says. "ask:<question>", "wait:on", "wait:off",
-// "status-dialog", "port-dialog", "medium-dialog" besides the reporter's entries.
+// "file-dialog", "status-dialog", "port-dialog", "medium-dialog" besides the reporter's entries.
 class CRecordingDocUi : public CRecordingReporter, public CDocUi {
 public:
     bool confirm = true;
     std::function<bool(PortSettings&)> editPort = [](PortSettings&) { return false; };
     std::function<QString()> readMedium = [] { return QString(); };
+    std::function<QString(const FileChoice&)> chooseFile = [](const FileChoice&) {
+        return QString();
+    };
     StatusTexts shownStatus;
 
     void SetStatusText(const QString& text) override { CRecordingReporter::SetStatusText(text); }
@@ -33,6 +36,10 @@ public:
         return confirm;
     }
     void SetWaitCursor(bool wait) override { Add(wait ? "wait:on" : "wait:off"); }
+    QString ChooseFile(const FileChoice& choice) override {
+        Add("file-dialog");
+        return chooseFile(choice);
+    }
     void ShowStatusDialog(const StatusTexts& texts) override {
         Add("status-dialog");
         shownStatus = texts;

@@ -8,7 +8,7 @@
 
 // Records what the terminal code shows, one entry per call, from whichever thread calls:
 // "text:OK", "state:busy", "progress:3", "step", "hide", "box:Read error",
-// "error:<database text>", "commands", "records".
+// "info:<text>", "error:<database text>", "commands", "records".
 class CRecordingReporter : public CTerminalReporter {
 public:
     void SetStatusText(const QString& text) override { Add("text:" + text); }
@@ -21,7 +21,10 @@ public:
     void StepProgress() override { Add("step"); }
     void HideProgress() override { Add("hide"); }
     void ShowMessage(const QString& text, MessageIcon icon) override {
-        Add((icon == MessageIcon::Error ? "error:" : "box:") + text);
+        Add((icon == MessageIcon::Error         ? "error:"
+             : icon == MessageIcon::Information ? "info:"
+                                                : "box:") +
+            text);
     }
     void CommandsChanged() override { Add("commands"); }
     void RecordsFileChanged() override { Add("records"); }

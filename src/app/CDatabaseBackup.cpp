@@ -1,0 +1,229 @@
+#include "app/CDatabaseBackup.h"
+
+#include "app/CDatabaseWorkers.h"
+#include "app/CDocUi.h"
+#include "app/CDocWaitCursor.h"
+#include "app/CLog.h"
+#include "app/CPrivateFile.h"
+#include "app/Profile.h"
+#include "common/TextConversion.h"
+#include "platform/db/CDbException.h"
+#include "platform/db/CService.h"
+#include "platform/db/CStatement.h"
+#include "platform/zip/CZipArchive.h"
+#include "resources/Texts.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <sys/stat.h>
+#include <system_error>
+
+const char* const CDatabaseBackup::DefaultPassword = "3C71E0D5-B2A9-4e16-8D4B-7A25C9F0E6B1";
+
+namespace {
+
+const char* const kEntryName = "backup.tmp";
+constexpr unsigned kDatabaseInUse = 32890;
+constexpr unsigned kWrongVersion = 32891;
+constexpr int kPageSize = 4096;
+
+// A failure whose text is ready for the user.
+struct Refusal {
+    QString text;
+};
+
+// The archive's key: its characters as single bytes.
+std::string ArchivePassword() {
+    return GetProfileString("Settings", "BackupPassword", CDatabaseBackup::DefaultPassword)
+        .toLatin1()
+        .toStdString();
+}
+
+std::string DbPassword() {
+    return ToAnsiString(GetProfileString("Settings", "DbPassword", "quillbox"));
+}
+
+QStringList BackupFilters() {
+    return {QStringLiteral("Brisel backup (*.bkp *.BKP)")};
+}
+
+void RunBackup(const std::string& database, const std::string& backupFile) {
+    CService service(DbPassword());
+    service.Connect();
+    service.StartBackup(database, backupFile);
+    service.Wait();
+    service.Disconnect();
+}
+
+void RunRestore(const std::string& backupFile, const std::string& database) {
+    CService service(DbPassword());
+    service.Connect();
+    service.StartRestore(backupFile, database, kPageSize, false);
+    service.Wait();
+    service.Disconnect();
+}
+
+void WriteArchive(const QString& path, const std::string& backupFile) {
+    CZipArchive archive;
+    archive.Open(ToAnsiString(path), CZipArchive::Mode::Create);
+    archive.SetPassword(ArchivePassword());
+    archive.AddNewFile(backupFile, kEntryName);
+    archive.Close();
+}
+
+// Any failure means the file is no archive of ours, or not one for this password.
+bool ExtractBackup(const QString& path, const std::string& backupFile) {
+    try {
+        CZipArchive archive;
+        archive.Open(ToAnsiString(path), CZipArchive::Mode::Open);
+        const int index = archive.FindFile(kEntryName, false);
+        if (index < 0)
+            return false;
+        archive.SetPassword(ArchivePassword());
+        archive.ExtractFile(index, backupFile);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The restored file must be a database this program can work with.
+void CheckVersion(const std::string& path) {
+    const DatabasePtr restored = CDatabase::Make(path, DbPassword());
+    restored->Connect();
+    std::int32_t major = 0;
+    std::int32_t minor = 0;
+    {
+        const TransactionPtr transaction = CTransaction::Make(restored);
+        transaction->Start();
+        const StatementPtr statement = CStatement::Make(transaction);
+        statement->Prepare("select ver_major, ver_minor from tbl_version");
+        statement->Execute();
+        if (statement->Fetch()) {
+            statement->Get(1, major);
+            statement->Get(2, minor);
+        }
+        transaction->Commit();
+    }
+    restored->Disconnect();
+    if (major != 2 || minor != 3)
+        throw Refusal{FormatString(kWrongVersion, major, minor)};
+}
+
+// One rename, so the database file is either the old one or the whole new one; the new one
+// keeps the mode the administrator gave the old.
+void ReplaceFile(const std::string& replacement, const std::string& target) {
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0)
+        ::chmod(replacement.c_str(), old.st_mode & 07777);
+    if (::rename(replacement.c_str(), target.c_str()) != 0)
+        throw std::system_error(errno, std::generic_category(), target);
+}
+
+} // namespace
+
+CDatabaseBackup::CDatabaseBackup(CDocUi& ui, CLog& log, DatabasePtr database, QString appFolder,
+                                 CDatabaseWorkers& workers, Clock clock)
+    : m_ui(ui), m_log(log), m_database(std::move(database)), m_appFolder(std::move(appFolder)),
+      m_workers(workers),
+      m_clock(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); }) {}
+
+FileChoice CDatabaseBackup::BackupChoice(const QDateTime& now) {
+    FileChoice choice;
+    choice.kind = FileChoice::Kind::Save;
+    choice.filters = BackupFilters();
+    choice.defaultSuffix = QStringLiteral("bkp");
+    choice.initialName = "Brisel-" + now.toString(QStringLiteral("yyyyMMddHHmmss")) + ".bkp";
+    return choice;
+}
+
+FileChoice CDatabaseBackup::RestoreChoice() {
+    FileChoice choice;
+    choice.kind = FileChoice::Kind::Open;
+    choice.filters = BackupFilters();
+    choice.defaultSuffix = QStringLiteral("bkp");
+    return choice;
+}
+
+std::string CDatabaseBackup::IntermediatePath() const {
+    return ToAnsiString(m_appFolder + kEntryName);
+}
+
+bool CDatabaseBackup::Attempt(const std::function<void()>& step) {
+    QString failure;
+    try {
+        step();
+        return true;
+    } catch (const Refusal& refusal) {
+        failure = refusal.text;
+    } catch (const std::exception& error) {
+        // The engine's, the archive's or the system's own text.
+        failure = ToWide(error.what());
+    }
+    m_ui.ShowMessage(failure, MessageIcon::Error);
+    return false;
+}
+
+void CDatabaseBackup::Reconnect() {
+    Attempt([this] { m_database->Connect(); });
+}
+
+void CDatabaseBackup::Backup() {
+    const CDatabaseWorkers::Exclusive exclusive(m_workers);
+    if (!exclusive.Held()) {
+        m_ui.ShowMessage(LoadString(kDatabaseInUse), MessageIcon::Error);
+        return;
+    }
+    const QString archive = m_ui.ChooseFile(BackupChoice(m_clock()));
+    if (archive.isEmpty())
+        return;
+    const CDocWaitCursor wait(m_ui);
+    bool done = false;
+    {
+        // The engine's backup is the whole database unencrypted: owner-only, and gone at once.
+        const CPrivateFile backupFile(IntermediatePath());
+        done = Attempt([&] {
+            backupFile.Create();
+            m_database->Disconnect();
+            RunBackup(m_database->Path(), backupFile.Path());
+            WriteArchive(archive, backupFile.Path());
+        });
+    }
+    if (done)
+        m_log.Write("BACKUP " + archive);
+    Reconnect();
+}
+
+void CDatabaseBackup::Restore() {
+    const CDatabaseWorkers::Exclusive exclusive(m_workers);
+    if (!exclusive.Held()) {
+        m_ui.ShowMessage(LoadString(kDatabaseInUse), MessageIcon::Error);
+        return;
+    }
+    const QString archive = m_ui.ChooseFile(RestoreChoice());
+    if (archive.isEmpty())
+        return;
+    const CDocWaitCursor wait(m_ui);
+    const CPrivateFile backupFile(IntermediatePath());
+    const CPrivateFile restored(m_database->Path() + ".new");
+    // A file left by an earlier run must never be taken for this archive's content.
+    if (!Attempt([&] {
+            backupFile.RemoveStale();
+            restored.RemoveStale();
+        }))
+        return;
+    if (!ExtractBackup(archive, backupFile.Path())) {
+        m_ui.ShowMessage(QStringLiteral("Invalid file"), MessageIcon::Error);
+        return;
+    }
+    // The connection stays until the restored copy has proved itself.
+    const bool done = Attempt([&] {
+        RunRestore(backupFile.Path(), restored.Path());
+        CheckVersion(restored.Path());
+        m_database->Disconnect();
+        ReplaceFile(restored.Path(), m_database->Path());
+    });
+    if (done)
+        m_log.Write("RESTORE " + archive);
+    Reconnect();
+}

@@ -1,0 +1,358 @@
+#include "MaintenanceFixture.h"
+
+#include "app/CDatabaseBackup.h"
+#include "app/CDatabaseWorkers.h"
+#include "app/CPrivateFile.h"
+#include "app/Profile.h"
+#include "platform/db/CService.h"
+#include "platform/zip/CZipArchive.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 12, 18), QTime(23, 5, 9));
+
+class BackupRestoreTest : public ::testing::Test, protected MaintenanceFixture {
+protected:
+    void SetUp() override {
+        AddRegistration("2026-12-01 08:00:00", "0A00000123456701", "0001");
+        AddRegistration("2026-12-01 16:30:00", "0A00000123456701", "0001");
+        original = Registrations();
+        connection = database->Database();
+    }
+
+    CDatabaseBackup Command() {
+        return CDatabaseBackup(ui, *log, connection, env.programFolder(), workers,
+                               [] { return kNow; });
+    }
+
+    QString Archive(const QString& name = "saved.bkp") const { return env.root() + "/" + name; }
+
+    // An archive of the database as it is now, made by the command.
+    QString BackUp(const QString& name = "saved.bkp") {
+        chosen = Archive(name);
+        Command().Backup();
+        EXPECT_TRUE(QFile::exists(chosen)) << Boxes().join("; ").toStdString();
+        return chosen;
+    }
+
+    void Restore(const QString& archive) {
+        chosen = archive;
+        Command().Restore();
+    }
+
+    // The engine's own backup of the database, outside any archive.
+    std::string EngineBackup(const QString& name) {
+        const std::string path = (env.root() + "/" + name).toStdString();
+        database->Release();
+        CService service;
+        service.Connect();
+        service.StartBackup(database->Path(), path);
+        service.Wait();
+        service.Disconnect();
+        connection->Connect();
+        return path;
+    }
+
+    void WriteZip(const QString& path, const std::string& entry, const std::string& content,
+                  const std::string& password = CDatabaseBackup::DefaultPassword) {
+        const QString source = env.root() + "/entry.src";
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content.data(), static_cast<qint64>(content.size()));
+        file.close();
+        CZipArchive archive;
+        archive.Open(path.toStdString(), CZipArchive::Mode::Create);
+        archive.SetPassword(password);
+        archive.AddNewFile(source.toStdString(), entry);
+        archive.Close();
+        QFile::remove(source);
+    }
+
+    static std::string ReadAll(const std::string& path) {
+        QFile file(QString::fromStdString(path));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll().toStdString();
+    }
+
+    // After any restore: the database was connected again and no copy of it is left over.
+    void ExpectCleanFolder() {
+        EXPECT_TRUE(connection->Connected());
+        EXPECT_EQ(ProgramFiles().filter("brisel").join(","), "brisel.db");
+        EXPECT_FALSE(ProgramFiles().contains("backup.tmp"));
+    }
+
+    CDatabaseWorkers workers;
+    QStringList original;
+    DatabasePtr connection;
+};
+
+TEST_F(BackupRestoreTest, RestoreGivesBackWhatTheBackupHeld) {
+    const QString archive = BackUp();
+    EXPECT_EQ(asked->kind, FileChoice::Kind::Save);
+    EXPECT_EQ(asked->initialName, "Brisel-20261218230509.bkp");
+    EXPECT_EQ(asked->defaultSuffix, "bkp");
+    EXPECT_EQ(asked->filters, QStringList{"Brisel backup (*.bkp *.BKP)"});
+    EXPECT_TRUE(connection->Connected());
+    EXPECT_FALSE(ProgramFiles().contains("backup.tmp"));
+
+    database->Execute("delete from tbl_reg where reg_dt > '2026-12-01 12:00:00'");
+    AddRegistration("2026-12-02 07:00:00", "0B00000123456701", "0002");
+    WriteZip(Archive("ignored.bkp"), "x", "left by a crash"); // any stale content will do
+    ASSERT_TRUE(QFile::copy(Archive("ignored.bkp"), env.programFile("backup.tmp")));
+    Restore(archive);
+    EXPECT_EQ(asked->kind, FileChoice::Kind::Open);
+    EXPECT_EQ(asked->initialName, "");
+    EXPECT_EQ(Boxes(), QStringList());
+    ExpectCleanFolder();
+    EXPECT_EQ(Registrations(), original);
+    EXPECT_EQ(LogTexts(), (QStringList{"BACKUP " + archive, "RESTORE " + archive}));
+    EXPECT_EQ(ui.Events("wait:"), (QStringList{"wait:on", "wait:off", "wait:on", "wait:off"}));
+}
+
+TEST_F(BackupRestoreTest, TheArchiveOpensWithAnIndependentReader) {
+    const QString archive = BackUp();
+    const char* script = R"(
+import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+(info,) = z.infolist()
+data = z.read(info, pwd=sys.argv[2].encode())
+print(info.filename, info.compress_type, info.flag_bits & 1, len(data) > 0)
+)";
+    QProcess python;
+    python.start("python3", {"-c", script, archive, CDatabaseBackup::DefaultPassword});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    EXPECT_EQ(python.readAllStandardOutput().trimmed(), "backup.tmp 8 1 True");
+
+    python.start("python3", {"-c", script, archive, "not the password"});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    EXPECT_NE(python.exitCode(), 0);
+}
+
+TEST_F(BackupRestoreTest, TheArchivePasswordIsTheSetting) {
+    WriteProfileString("Settings", "BackupPassword", "site secret");
+    const QString archive = BackUp();
+    WriteProfileString("Settings", "BackupPassword", CDatabaseBackup::DefaultPassword);
+    Restore(archive);
+    EXPECT_EQ(Boxes(), QStringList{"error:Invalid file"});
+
+    WriteProfileString("Settings", "BackupPassword", "site secret");
+    ui.Clear();
+    Restore(archive);
+    EXPECT_EQ(Boxes(), QStringList());
+    EXPECT_FALSE(LogTexts().join("\n").contains("site secret"));
+}
+
+TEST_F(BackupRestoreTest, AnEntryNamedInCapitalsIsAccepted) {
+    const std::string backup = EngineBackup("engine.fbk");
+    database->Execute("delete from tbl_reg");
+    const QString archive = Archive("capitals.bkp");
+    WriteZip(archive, "BACKUP.TMP", ReadAll(backup));
+    Restore(archive);
+    EXPECT_EQ(Boxes(), QStringList());
+    EXPECT_EQ(Registrations(), original);
+    ExpectCleanFolder();
+}
+
+struct BadArchive {
+    const char* name;
+    // Writes the archive at path; the fixture gives a real archive of the database to start from.
+    std::function<void(BackupRestoreTest&, const QString& path, const QString& real)> make;
+};
+
+class BadArchiveTest : public BackupRestoreTest, public ::testing::WithParamInterface<BadArchive> {
+public:
+    void Zip(const QString& path, const std::string& entry, const std::string& content,
+             const std::string& password) {
+        WriteZip(path, entry, content, password);
+    }
+};
+
+// Each case starts with a stale "backup.tmp" of other content in the program folder: it must
+// never be what gets restored.
+TEST_P(BadArchiveTest, IsAnInvalidFileAndLeavesTheDatabaseAlone) {
+    const QString real = BackUp("real.bkp");
+    database->Execute("delete from tbl_reg");
+    const std::string stale = EngineBackup("stale.fbk");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(stale), env.programFile("backup.tmp")));
+    AddRegistration("2026-12-03 09:00:00", "0C00000123456701", "0003");
+    const QStringList before = Registrations();
+    ui.Clear();
+
+    const QString archive = Archive("bad.bkp");
+    GetParam().make(*this, archive, real);
+    Restore(archive);
+    EXPECT_EQ(Boxes(), QStringList{"error:Invalid file"});
+    EXPECT_EQ(Registrations(), before);
+    ExpectCleanFolder();
+    EXPECT_FALSE(LogTexts().join("\n").contains("RESTORE"));
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, BadArchiveTest,
+    ::testing::Values(
+        BadArchive{"NotAZip",
+                   [](BackupRestoreTest&, const QString& path, const QString&) {
+                       WriteBytes(path, "this is a text file, not an archive\n");
+                   }},
+        BadArchive{"NoBackupEntry",
+                   [](BackupRestoreTest& test, const QString& path, const QString&) {
+                       static_cast<BadArchiveTest&>(test).Zip(path, "notes.txt", "hello",
+                                                              CDatabaseBackup::DefaultPassword);
+                   }},
+        BadArchive{"WrongPassword",
+                   [](BackupRestoreTest& test, const QString& path, const QString&) {
+                       static_cast<BadArchiveTest&>(test).Zip(path, "backup.tmp", "hello",
+                                                              "another password");
+                   }},
+        BadArchive{"Truncated",
+                   [](BackupRestoreTest&, const QString& path, const QString& real) {
+                       QFile file(real);
+                       ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                       WriteBytes(path, file.readAll().chopped(file.size() / 3));
+                   }},
+        BadArchive{"Missing", [](BackupRestoreTest&, const QString&, const QString&) {}}),
+    [](const ::testing::TestParamInfo<BadArchive>& info) { return std::string(info.param.name); });
+
+TEST_F(BackupRestoreTest, AnEntryThatIsNoEngineBackupShowsTheEngineText) {
+    const QString archive = Archive("text.bkp");
+    WriteZip(archive, "backup.tmp", "these bytes are no engine backup\n");
+    Restore(archive);
+    const QStringList boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("error:")) << boxes[0].toStdString();
+    EXPECT_NE(boxes[0], "error:Invalid file");
+    EXPECT_EQ(Registrations(), original);
+    ExpectCleanFolder();
+    EXPECT_EQ(LogTexts(), QStringList());
+}
+
+TEST_F(BackupRestoreTest, ABackupOfAnotherVersionIsRefused) {
+    database->Execute("update tbl_version set ver_minor = 2");
+    const QString archive = BackUp();
+    database->Execute("update tbl_version set ver_minor = 3");
+    database->Execute("delete from tbl_reg");
+    Restore(archive);
+    EXPECT_EQ(Boxes(), QStringList{"error:The backup holds database version 2.2; version 2.3 is "
+                                   "needed.\nThe database was not changed."});
+    EXPECT_EQ(Registrations(), QStringList());
+    ExpectCleanFolder();
+}
+
+TEST_F(BackupRestoreTest, CancelDoesNothing) {
+    chosen.clear();
+    Command().Backup();
+    Command().Restore();
+    EXPECT_EQ(ui.Events(), (QStringList{"file-dialog", "file-dialog"}));
+    EXPECT_EQ(LogTexts(), QStringList());
+    EXPECT_TRUE(connection->Connected());
+    EXPECT_EQ(ProgramFiles().filter("brisel").join(","), "brisel.db");
+}
+
+TEST_F(BackupRestoreTest, AFailedArchiveIsAFailedBackup) {
+    chosen = env.root() + "/no such folder/saved.bkp";
+    Command().Backup();
+    const QStringList boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("error:")) << boxes[0].toStdString();
+    EXPECT_FALSE(QDir(env.root() + "/no such folder").exists());
+    EXPECT_EQ(LogTexts(), QStringList());
+    EXPECT_FALSE(ProgramFiles().contains("backup.tmp"));
+    EXPECT_TRUE(connection->Connected());
+}
+
+TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedWhole) {
+    const QString archive = BackUp();
+    AddRegistration("2026-12-04 10:00:00", "0D00000123456701", "0004");
+    const QStringList later = Registrations();
+    BackUp();
+    database->Execute("delete from tbl_reg");
+    Restore(archive);
+    EXPECT_EQ(Registrations(), later);
+}
+
+TEST_F(BackupRestoreTest, AFailedReconnectIsShownAndTheNextCommandRecovers) {
+    const QString moved = env.root() + "/moved.db";
+    const QString path = QString::fromStdString(database->Path());
+    chosen = Archive();
+    ui.chooseFile = [&](const FileChoice&) {
+        QFile::rename(path, moved);
+        return chosen;
+    };
+    Command().Backup();
+    EXPECT_EQ(Boxes().size(), 2) << Boxes().join("; ").toStdString(); // the backup, the reconnect
+    EXPECT_FALSE(connection->Connected());
+    EXPECT_EQ(LogTexts(), QStringList());
+
+    ASSERT_TRUE(QFile::rename(moved, path));
+    ui.chooseFile = [&](const FileChoice&) { return chosen; };
+    ui.Clear();
+    Command().Backup();
+    EXPECT_EQ(Boxes(), QStringList());
+    EXPECT_TRUE(connection->Connected());
+    EXPECT_EQ(Registrations(), original);
+}
+
+TEST_F(BackupRestoreTest, NoBackupOrRestoreWhileAWorkerUsesTheDatabase) {
+    const QString refusal =
+        "error:The database is in use by a report that is still running.\nTry again when it "
+        "has finished.";
+    {
+        const CDatabaseWorkers::Worker report(workers);
+        ASSERT_TRUE(report.Entered());
+        chosen = Archive();
+        Command().Backup();
+        Command().Restore();
+        EXPECT_EQ(ui.Events(), (QStringList{refusal, refusal}));
+    }
+    BackUp();
+    EXPECT_EQ(LogTexts().size(), 1);
+}
+
+TEST_F(BackupRestoreTest, NoWorkerStartsWhileTheConnectionIsAway) {
+    chosen = Archive();
+    bool entered = true;
+    ui.chooseFile = [&](const FileChoice&) {
+        const CDatabaseWorkers::Worker report(workers);
+        entered = report.Entered();
+        return chosen;
+    };
+    Command().Backup();
+    EXPECT_FALSE(entered);
+    const CDatabaseWorkers::Worker report(workers);
+    EXPECT_TRUE(report.Entered());
+}
+
+// The engine writes its backup into the owner-only file made for it and keeps that mode.
+TEST_F(BackupRestoreTest, TheEngineKeepsTheModeOfThePreparedFile) {
+    const std::string path = env.programFile("backup.tmp").toStdString();
+    {
+        const CPrivateFile file(path);
+        file.Create();
+        EXPECT_EQ(TestEnvironment::FileMode(QString::fromStdString(path)), 0600);
+        database->Release();
+        CService service;
+        service.Connect();
+        service.StartBackup(database->Path(), path);
+        service.Wait();
+        service.Disconnect();
+        EXPECT_EQ(TestEnvironment::FileMode(QString::fromStdString(path)), 0600);
+        EXPECT_GT(QFile(QString::fromStdString(path)).size(), 0);
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "MaintenanceFixture.h"
+
+#include "app/Globals.h"
+
+#include <QDir>
+#include <QFile>
+
+MaintenanceFixture::MaintenanceFixture(TestDatabase::Content content) {
+    AppFolder = env.programFolder();
+    database = std::make_unique<TestDatabase>(content, env.programFolder().toStdString());
+    log = std::make_unique<CLog>();
+    ui.chooseFile = [this](const FileChoice& choice) {
+        asked = choice;
+        return chosen;
+    };
+}
+
+MaintenanceFixture::~MaintenanceFixture() {
+    log.reset();
+    database.reset();
+    AppFolder.clear();
+}
+
+QStringList MaintenanceFixture::LogTexts() const {
+    QFile file(log->Path());
+    QStringList texts;
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.size() > 16)
+            texts << QString::fromUtf8(line.mid(16)).remove('\r');
+    return texts;
+}
+
+QStringList MaintenanceFixture::ProgramFiles() const {
+    return QDir(env.programFolder()).entryList(QDir::Files, QDir::Name);
+}
+
+void MaintenanceFixture::AddRegistration(const std::string& time, const std::string& mediaId,
+                                         const std::string& terminalId) {
+    database->Execute("execute procedure sp_add_reg(?, ?, ?)", {time, mediaId, terminalId});
+}
+
+QStringList MaintenanceFixture::Registrations() {
+    QStringList rows;
+    for (const auto& row :
+         database->Query("select reg_dt, button_id, term_id from tbl_reg order by 1, 2, 3"))
+        rows << QString::fromStdString(row[0] + " " + row[1] + " " + row[2]);
+    return rows;
+}
+
+QStringList MaintenanceFixture::Boxes() const {
+    QStringList boxes;
+    for (const QString& event : ui.Events())
+        if (event.startsWith("error:") || event.startsWith("info:") || event.startsWith("box:"))
+            boxes << event;
+    return boxes;
+}
