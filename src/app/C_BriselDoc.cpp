@@ -1,6 +1,7 @@
 #include "app/C_BriselDoc.h"
 
 #include "app/CDocUi.h"
+#include "app/CDocWaitCursor.h"
 #include "app/Globals.h"
 #include "app/Settings.h"
 #include "app/StatusTexts.h"
@@ -14,18 +15,6 @@
 C_BriselDoc* theDocument = nullptr;
 
 namespace {
-
-// The wait cursor for the rest of the command.
-class WaitCursor {
-public:
-    explicit WaitCursor(CDocUi& ui) : m_ui(ui) { m_ui.SetWaitCursor(true); }
-    ~WaitCursor() { m_ui.SetWaitCursor(false); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    CDocUi& m_ui;
-};
 
 QString NotConnected() {
     return FormatString(32778, TermReader);
@@ -119,7 +108,7 @@ void C_BriselDoc::RunConfirmedCommand(unsigned question, int (CQT71A::*command)(
     AutoCS portLock(&PortLock);
     if (!m_ui.Confirm(FormatString(question, TermReader)))
         return;
-    WaitCursor wait(m_ui);
+    CDocWaitCursor wait(m_ui);
     m_ui.SetReaderState(ReaderState::Busy);
     const int result = RunOnTerminal(command);
     if (result == 0) {
@@ -168,7 +157,7 @@ void C_BriselDoc::OnStatus() {
     int result = 0;
     {
         AutoCS portLock(&PortLock);
-        WaitCursor wait(m_ui);
+        CDocWaitCursor wait(m_ui);
         CTerminalLink::WaitUntilClear(m_link.PortBusy);
         m_ui.SetReaderState(ReaderState::Busy);
         result = RunOnTerminal(&CQT71A::GetStatus);
