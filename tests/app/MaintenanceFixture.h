@@ -9,6 +9,12 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A program folder holding its own brisel.db, a log there and a recording main window. The
 // file dialog answers with `chosen` and keeps what it was asked.
