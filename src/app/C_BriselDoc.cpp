@@ -1,7 +1,11 @@
 #include "app/C_BriselDoc.h"
 
+#include "app/CDatabaseBackup.h"
+#include "app/CDatabaseWorkers.h"
 #include "app/CDocUi.h"
 #include "app/CDocWaitCursor.h"
+#include "app/CRecordsImport.h"
+#include "app/DeleteAllRegistrations.h"
 #include "app/Globals.h"
 #include "app/Settings.h"
 #include "app/StatusTexts.h"
@@ -220,4 +224,20 @@ void C_BriselDoc::StartDownload(bool silent) {
 void C_BriselDoc::OnStop() {
     m_link.Abort = true;
     m_log.Write("DOWNLOAD ABORT");
+}
+
+void C_BriselDoc::OnBackup() {
+    CDatabaseBackup(m_ui, m_log, theDatabase, AppFolder, CDatabaseWorkers::Instance()).Backup();
+}
+
+void C_BriselDoc::OnRestore() {
+    CDatabaseBackup(m_ui, m_log, theDatabase, AppFolder, CDatabaseWorkers::Instance()).Restore();
+}
+
+void C_BriselDoc::OnDeleteRecords() {
+    DeleteAllRegistrations(m_ui, m_log, theDatabase);
+}
+
+void C_BriselDoc::OnImportRecords() {
+    CRecordsImport(m_ui, m_log, theDatabase).Run();
 }

@@ -46,6 +46,12 @@ public:
     void StartDownload(bool silent);
     void OnStop();
 
+    // Database maintenance; each runs to its end on the GUI thread.
+    void OnBackup();
+    void OnRestore();
+    void OnDeleteRecords();
+    void OnImportRecords();
+
     CLog& Log() { return m_log; }
     // The protocol object, the line settings and the flags.
     CTerminalLink& Terminal() { return m_link; }

@@ -1,0 +1,50 @@
+#include "MaintenanceFixture.h"
+
+#include "app/C_BriselDoc.h"
+#include "app/Globals.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+
+class DocMaintenanceTest : public ::testing::Test, protected MaintenanceFixture {
+protected:
+    void SetUp() override {
+        theDatabase = database->Database();
+        document = std::make_unique<C_BriselDoc>(ui);
+    }
+
+    void TearDown() override {
+        document.reset();
+        theDatabase.reset();
+    }
+
+    std::unique_ptr<C_BriselDoc> document;
+};
+
+// The document's commands work on the shared connection and the program folder.
+TEST_F(DocMaintenanceTest, CommandsWorkOnTheProgramsDatabase) {
+    chosen = env.root() + "/records.txt";
+    QFile records(chosen);
+    ASSERT_TRUE(records.open(QIODevice::WriteOnly));
+    records.write("0123456789abcdef000008106100A5C3 0007\r\n");
+    records.close();
+    document->OnImportRecords();
+    const QStringList imported = Registrations();
+    ASSERT_EQ(imported.size(), 1) << Boxes().join("; ").toStdString();
+
+    chosen = env.root() + "/saved.bkp";
+    document->OnBackup();
+    ui.confirm = true;
+    document->OnDeleteRecords();
+    EXPECT_EQ(Registrations(), QStringList());
+    document->OnRestore();
+    EXPECT_TRUE(theDatabase->Connected());
+    EXPECT_EQ(Registrations(), imported);
+    EXPECT_EQ(LogTexts(), (QStringList{"IMPORT " + env.root() + "/records.txt", "BACKUP " + chosen,
+                                       "REGISTRATIONS DELETED ALL", "RESTORE " + chosen}));
+}
+
+} // namespace
