@@ -148,6 +148,16 @@ const BriselText texts[] = {
     D(174, 1, "OK"),
     D(174, 2, "Cancel"),
 
+    // Dialog 209: terms
+    D(209, 0, "Terms"),
+    D(209, 1100, "Singular"),
+    D(209, 1101, "Plural"),
+    L(209, 1078, "Reader"),
+    L(209, 1080, "Unit"),
+    L(209, 1079, "Category"),
+    D(209, 1, "OK"),
+    D(209, 2, "Cancel"),
+
     // Dialog 211: reading a medium
     D(211, 0, "Reading iButton"),
     D(211, 1086, "Please touch device with iButton."),

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/os/InstanceLock.h"
+
+#include <QString>
+#include <memory>
+
+class CFrameCommands;
+class CFrameDocUi;
+class CLangManager;
+class CMainFrame;
+class C_BriselDoc;
+class C_LogWnd;
+class C_RegWnd;
+
+// Brisel's application object: start-up in a fixed order (one instance, program folder,
+// database and its version, language, terms, password, document and main window), the
+// About and Language commands, and the orderly end.
+class C_BriselApp {
+public:
+    // An empty program folder means the folder of the running program.
+    explicit C_BriselApp(QString programFolder = {});
+    // Gives the language back, then writes the settings, after the database connection is
+    // released.
+    ~C_BriselApp();
+
+    C_BriselApp(const C_BriselApp&) = delete;
+    C_BriselApp& operator=(const C_BriselApp&) = delete;
+
+    // False ends the program; what went wrong has been shown already.
+    bool InitInstance();
+    // Closes the document and the windows and keeps the terms; safe after a failed start.
+    int ExitInstance();
+    // The whole life of the program: start-up, the event loop, the end.
+    int Run();
+
+    // The terms and the remembered import values of the current language.
+    void LoadTerms();
+    void SaveTerms();
+
+    void OnAppAbout();
+    void OnLanguage();
+
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+    C_BriselDoc* Document() const { return m_document.get(); }
+    C_LogWnd* LogWindow() const { return m_logWnd.get(); }
+    C_RegWnd* RecordsWindow() const { return m_regWnd.get(); }
+    CFrameCommands* Commands() const { return m_commands.get(); }
+
+private:
+    bool OpenDatabase();
+    bool AskPassword();
+    void CreateDocument();
+
+    QString m_programFolder;
+    InstanceLock m_instanceLock;
+    std::unique_ptr<CLangManager> m_langManager;
+    bool m_termsLoaded = false;
+
+    std::unique_ptr<C_LogWnd> m_logWnd;
+    std::unique_ptr<C_RegWnd> m_regWnd;
+    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CFrameDocUi> m_docUi;
+    std::unique_ptr<C_BriselDoc> m_document;
+    std::unique_ptr<CFrameCommands> m_commands;
+};
+
+// The one application object while it lives; the imports keep the terms through it.
+extern C_BriselApp* theApp;

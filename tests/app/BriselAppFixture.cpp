@@ -1,0 +1,110 @@
+#include "app/BriselAppFixture.h"
+
+#include "platform/settings/SettingsFile.h"
+#include "ui/CD_PasswordEnter.h"
+#include "ui/CD_PasswordNew.h"
+#include "ui/CMessageBox.h"
+#include "ui/CPasswordHash.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+BriselAppFixture::BriselAppFixture() {
+    QObject::connect(&m_modalPoll, &QTimer::timeout, [this] { AnswerModal(); });
+    m_modalPoll.start(5);
+    CMessageBox::SetHook([this](QWidget*, const QString& text, QMessageBox::Icon icon,
+                                QMessageBox::StandardButtons buttons) {
+        m_boxes.push_back({text, icon});
+        return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    });
+}
+
+BriselAppFixture::~BriselAppFixture() {
+    Finish();
+    CMessageBox::SetHook({});
+}
+
+void BriselAppFixture::MakeDatabase() {
+    m_database.emplace(TestDatabase::Content::Schema, m_env.programFolder().toStdString());
+    // The engine lets one connection of this process have the file.
+    m_database->Release();
+}
+
+void BriselAppFixture::WriteSetting(const QString& section, const QString& key,
+                                    const QString& value) {
+    SettingsFile file;
+    file.WriteString(section, key, value);
+    ASSERT_TRUE(file.Sync());
+}
+
+void BriselAppFixture::WriteSetting(const QString& section, const QString& key, int value) {
+    SettingsFile file;
+    file.WriteInt(section, key, value);
+    ASSERT_TRUE(file.Sync());
+}
+
+void BriselAppFixture::StorePassword() {
+    WriteSetting("Settings", "Param1", CPasswordHash::Make(ThePassword));
+}
+
+void BriselAppFixture::PrepareReturningUser() {
+    StorePassword();
+    WriteSetting("Settings", "Category_EN", "Category");
+}
+
+bool BriselAppFixture::Start(Password password) {
+    m_password = password;
+    m_app = std::make_unique<C_BriselApp>(m_env.programFolder());
+    return m_app->InitInstance();
+}
+
+void BriselAppFixture::AnswerModal() {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || dialog == m_lastModal)
+        return;
+    m_lastModal = dialog;
+    const bool password =
+        qobject_cast<CD_PasswordEnter*>(dialog) || qobject_cast<CD_PasswordNew*>(dialog);
+    if (!password) {
+        if (m_answer)
+            m_answer(*dialog);
+        else
+            dialog->reject();
+        return;
+    }
+    if (m_password == Password::Cancel) {
+        dialog->reject();
+        return;
+    }
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+        edit->setText(ThePassword);
+    ClickOk(*dialog);
+}
+
+void BriselAppFixture::ClickOk(QDialog& dialog) {
+    auto* box = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* button : box->buttons())
+        if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+            button->click();
+            return;
+        }
+    FAIL() << "no OK button";
+}
+
+void BriselAppFixture::Finish() {
+    if (!m_app)
+        return;
+    m_app->ExitInstance();
+    m_app.reset();
+}
+
+CMainFrame& BriselAppFixture::Frame() const {
+    return *m_app->MainFrame();
+}
+
+std::vector<BriselAppFixture::Box> BriselAppFixture::TakeBoxes() {
+    return std::exchange(m_boxes, {});
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/C_BriselApp.h"
+#include "db/TestDatabase.h"
+#include "env/TestEnvironment.h"
+#include "ui/UiTestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CMainFrame;
+
+// Runs Brisel in this process against a program folder, settings and database of the test's
+// own. Message boxes are answered at once (Yes to questions) and recorded.
+class BriselAppFixture : public ::testing::Test {
+protected:
+    struct Box {
+        QString text;
+        QMessageBox::Icon icon;
+    };
+    enum class Password { Enter, Cancel };
+
+    static constexpr const char* ThePassword = "quill-7";
+
+    BriselAppFixture();
+    ~BriselAppFixture() override;
+
+    // A database of version 2.3 in the program folder.
+    void MakeDatabase();
+    void WriteSetting(const QString& section, const QString& key, const QString& value);
+    void WriteSetting(const QString& section, const QString& key, int value);
+    // The hash of ThePassword in "Param1".
+    void StorePassword();
+    // A stored password, and terms, so that only the password dialog comes up.
+    void PrepareReturningUser();
+
+    // InitInstance; the password dialog gets the password or is cancelled.
+    bool Start(Password password = Password::Enter);
+    // ExitInstance and the end of the application object: settings written, database free.
+    void Finish();
+
+    // Every modal dialog that comes up from now on goes to the answer, once; the password
+    // dialogs are answered as Start was told.
+    using Answer = std::function<void(QDialog& dialog)>;
+    void AnswerDialogs(Answer answer) { m_answer = std::move(answer); }
+
+    static void ClickOk(QDialog& dialog);
+
+    CMainFrame& Frame() const;
+    std::vector<Box> TakeBoxes();
+
+    UiTestApp m_qt;
+    TestEnvironment m_env;
+    std::optional<TestDatabase> m_database;
+    std::unique_ptr<C_BriselApp> m_app;
+    std::vector<Box> m_boxes;
+
+private:
+    void AnswerModal();
+
+    Password m_password = Password::Enter;
+    Answer m_answer;
+    QTimer m_modalPoll;
+    QPointer<QWidget> m_lastModal;
+};
