@@ -13,6 +13,9 @@
 #include "platform/zip/CZipArchive.h"
 #include "resources/Texts.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cerrno>
 #include <cstdint>
 #include <sys/stat.h>
@@ -23,6 +26,7 @@ const char* const CDatabaseBackup::DefaultPassword = "3C71E0D5-B2A9-4e16-8D4B-7A
 namespace {
 
 const char* const kEntryName = "backup.tmp";
+const char* const kInvalidFile = "Invalid file";
 constexpr unsigned kDatabaseInUse = 32890;
 constexpr unsigned kWrongVersion = 32891;
 constexpr int kPageSize = 4096;
@@ -85,6 +89,21 @@ bool ExtractBackup(const QString& path, const std::string& backupFile) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// The file's path through no link, also for a file that does not exist yet.
+QString Resolved(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = info.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? QString() : folder + "/" + info.fileName();
+}
+
+bool IsSameFile(const QString& path, const std::string& other) {
+    const QString resolved = Resolved(path);
+    return !resolved.isEmpty() && resolved == Resolved(ToWide(other));
 }
 
 // The restored file must be a database this program can work with.
@@ -177,6 +196,11 @@ void CDatabaseBackup::Backup() {
     const QString archive = m_ui.ChooseFile(BackupChoice(m_clock()));
     if (archive.isEmpty())
         return;
+    // Written over the database or its backup file, the archive would destroy what it holds.
+    if (IsSameFile(archive, m_database->Path()) || IsSameFile(archive, IntermediatePath())) {
+        m_ui.ShowMessage(kInvalidFile, MessageIcon::Error);
+        return;
+    }
     const CDocWaitCursor wait(m_ui);
     bool done = false;
     {
@@ -203,9 +227,15 @@ void CDatabaseBackup::Restore() {
     const QString archive = m_ui.ChooseFile(RestoreChoice());
     if (archive.isEmpty())
         return;
+    const std::string restoredPath = m_database->Path() + ".new";
+    // Both work files are cleared before the archive is read.
+    if (IsSameFile(archive, IntermediatePath()) || IsSameFile(archive, restoredPath)) {
+        m_ui.ShowMessage(kInvalidFile, MessageIcon::Error);
+        return;
+    }
     const CDocWaitCursor wait(m_ui);
     const CPrivateFile backupFile(IntermediatePath());
-    const CPrivateFile restored(m_database->Path() + ".new");
+    const CPrivateFile restored(restoredPath);
     // A file left by an earlier run must never be taken for this archive's content.
     if (!Attempt([&] {
             backupFile.RemoveStale();
@@ -213,7 +243,7 @@ void CDatabaseBackup::Restore() {
         }))
         return;
     if (!ExtractBackup(archive, backupFile.Path())) {
-        m_ui.ShowMessage(QStringLiteral("Invalid file"), MessageIcon::Error);
+        m_ui.ShowMessage(kInvalidFile, MessageIcon::Error);
         return;
     }
     // The connection stays until the restored copy has proved itself.

@@ -49,7 +49,9 @@ protected:
 
     // The engine's own backup of the database, outside any archive.
     std::string EngineBackup(const QString& name) {
-        const std::string path = (env.root() + "/" + name).toStdString();
+        return EngineBackupTo((env.root() + "/" + name).toStdString());
+    }
+    std::string EngineBackupTo(const std::string& path) {
         database->Release();
         CService service;
         service.Connect();
@@ -274,6 +276,32 @@ TEST_F(BackupRestoreTest, AFailedArchiveIsAFailedBackup) {
     EXPECT_TRUE(connection->Connected());
 }
 
+TEST_F(BackupRestoreTest, TheDatabaseItselfIsNoPlaceForItsBackup) {
+    QFile::link(env.programFile("brisel.db"), env.root() + "/link.bkp");
+    for (const QString& target :
+         {env.programFile("brisel.db"), env.root() + "/link.bkp", env.programFile("backup.tmp")}) {
+        ui.Clear();
+        chosen = target;
+        Command().Backup();
+        EXPECT_EQ(ui.Events(), (QStringList{"file-dialog", "error:Invalid file"}))
+            << target.toStdString();
+    }
+    EXPECT_EQ(Registrations(), original);
+    EXPECT_EQ(LogTexts(), QStringList());
+}
+
+TEST_F(BackupRestoreTest, AnArchiveInThePlaceOfTheWorkFilesIsKept) {
+    const QString archive = BackUp();
+    for (const QString name : {"backup.tmp", "brisel.db.new"}) {
+        ASSERT_TRUE(QFile::copy(archive, env.programFile(name)));
+        ui.Clear();
+        Restore(env.programFile(name));
+        EXPECT_EQ(Boxes(), QStringList{"error:Invalid file"}) << name.toStdString();
+        EXPECT_TRUE(QFile::exists(env.programFile(name))) << name.toStdString();
+        QFile::remove(env.programFile(name));
+    }
+}
+
 TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedWhole) {
     const QString archive = BackUp();
     AddRegistration("2026-12-04 10:00:00", "0D00000123456701", "0004");
@@ -343,12 +371,7 @@ TEST_F(BackupRestoreTest, TheEngineKeepsTheModeOfThePreparedFile) {
         const CPrivateFile file(path);
         file.Create();
         EXPECT_EQ(TestEnvironment::FileMode(QString::fromStdString(path)), 0600);
-        database->Release();
-        CService service;
-        service.Connect();
-        service.StartBackup(database->Path(), path);
-        service.Wait();
-        service.Disconnect();
+        EngineBackupTo(path);
         EXPECT_EQ(TestEnvironment::FileMode(QString::fromStdString(path)), 0600);
         EXPECT_GT(QFile(QString::fromStdString(path)).size(), 0);
     }
