@@ -43,7 +43,9 @@ void CFrameDocUi::HideProgress() {
 void CFrameDocUi::ShowMessage(const QString& text, MessageIcon icon) {
     OnFrame([this, text, icon] {
         CMessageBox::Show(&m_frame, text,
-                          icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon);
+                          icon == MessageIcon::Error         ? QMessageBox::Critical
+                          : icon == MessageIcon::Information ? QMessageBox::Information
+                                                             : QMessageBox::NoIcon);
     });
 }
 
