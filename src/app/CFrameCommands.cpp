@@ -53,8 +53,11 @@ CFrameCommands::CFrameCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc&
     Wire(DocCommand::Stop, [this] { m_document.OnStop(); });
     Wire(DocCommand::Reset, [this] { m_document.OnReset(); });
     Wire(DocCommand::Pack, [this] { m_document.OnPack(); });
-    // Imports, registers, reports, the export, backup, restore and the records import come
-    // with their own parts.
+    Wire(DocCommand::ImportRecords, [this] { m_document.OnImportRecords(); });
+    Wire(DocCommand::Backup, [this] { m_document.OnBackup(); });
+    Wire(DocCommand::Restore, [this] { m_document.OnRestore(); });
+    Wire(DocCommand::DeleteRecords, [this] { m_document.OnDeleteRecords(); });
+    // The imports, registers, reports and the export come with their own parts.
 
     m_frame.SetCommand(AboutCommand, [&app] { app.OnAppAbout(); });
     m_frame.SetCommand(LanguageCommand, [&app] { app.OnLanguage(); });
