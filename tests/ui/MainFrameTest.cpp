@@ -2,6 +2,7 @@
 
 #include "app/C_BriselDoc.h"
 #include "app/Globals.h"
+#include "platform/settings/SettingsFile.h"
 #include "reader/CFakeReader.h"
 #include "resources/Texts.h"
 #include "terminal/StoredRegs.h"
@@ -9,16 +10,19 @@
 #include "ui/CMainFrame.h"
 #include "ui/CMessageBox.h"
 #include "ui/CTextFileWnd.h"
+#include "ui/C_LogWnd.h"
 #include "ui/C_RegWnd.h"
 #include "ui/C_ViewRaw.h"
 #include "ui/CommandPrompts.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 #include <thread>
@@ -219,6 +223,48 @@ TEST_F(MainFrameTest, TermsRenameTheReaderColumnAndThePromptsAtOnce) {
     EXPECT_EQ(Frame().Action(32789)->statusTip(), "Manage Teams");
     EXPECT_EQ(Frame().Action(32788)->toolTip(), "People");
     EXPECT_EQ(Frame().Action(32796)->statusTip(), "Reset gate");
+}
+
+TEST_F(MainFrameTest, WindowCommandsOfTheDocument) {
+    WriteSetting("Settings", "MaxItems", 0);
+    StartAtReader();
+
+    // The popups are made hidden; the first command shows them with their file.
+    EXPECT_FALSE(m_app->LogWindow()->isVisible());
+    EXPECT_FALSE(m_app->RecordsWindow()->isVisible());
+    Frame().Trigger(32843);
+    EXPECT_TRUE(m_app->LogWindow()->isVisible());
+    EXPECT_TRUE(m_app->LogWindow()->TextControl()->toPlainText().contains("START PORT:001"));
+
+    // A stored limit of 0 is offered as 100; the new one reaches the view and the settings.
+    int offered = 0;
+    AnswerDialogs([&offered](QDialog& dialog) {
+        auto* maxItems = dialog.findChild<QSpinBox*>();
+        ASSERT_NE(maxItems, nullptr);
+        offered = maxItems->value();
+        maxItems->setValue(5);
+        ClickOk(dialog);
+    });
+    Frame().Trigger(32803);
+    EXPECT_EQ(offered, 100);
+    EXPECT_EQ(View().MaxItems.load(), 5);
+
+    AnswerDialogs([](QDialog& dialog) {
+        const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
+        ASSERT_EQ(edits.size(), 3);
+        edits[0]->setText(ThePassword);
+        edits[1]->setText("new-word");
+        edits[2]->setText("new-word");
+        ClickOk(dialog);
+    });
+    Frame().Trigger(32842);
+    const QString logPath = Document().Log().Path();
+    Finish();
+
+    EXPECT_EQ(SettingsFile().ReadInt("Settings", "MaxItems"), 5);
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("PASSWORD CHANGED"));
 }
 
 TEST(CommandPromptsTest, PromptsAndToolTipsComeFromTheTermsAndTheTexts) {
