@@ -45,6 +45,15 @@ TEST_F(DocMaintenanceTest, CommandsWorkOnTheProgramsDatabase) {
     EXPECT_EQ(Registrations(), imported);
     EXPECT_EQ(LogTexts(), (QStringList{"IMPORT " + env.root() + "/records.txt", "BACKUP " + chosen,
                                        "REGISTRATIONS DELETED ALL", "RESTORE " + chosen}));
+
+    // Nothing of the first import outlives the reconnection.
+    chosen = env.root() + "/records.txt";
+    ASSERT_TRUE(records.open(QIODevice::Append));
+    records.write("0123456789abcdef010008106100A5C3 0007\r\n");
+    records.close();
+    document->OnImportRecords();
+    EXPECT_EQ(Registrations().size(), 2);
+    EXPECT_EQ(Boxes().last(), "info:2 records imported.");
 }
 
 } // namespace
