@@ -10,6 +10,7 @@
 #include "platform/os/ExecutableFolder.h"
 #include "resources/Texts.h"
 #include "terminal/CRecordsFile.h"
+#include "ui/BriselIcons.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CD_PasswordEnter.h"
 #include "ui/CD_PasswordNew.h"
@@ -85,6 +86,7 @@ bool C_BriselApp::InitInstance() {
     // Message boxes of the start-up carry the program's name already.
     QApplication::setApplicationName(QStringLiteral("Brisel"));
     QApplication::setOrganizationName(QStringLiteral("Veltrona"));
+    QApplication::setWindowIcon(BriselIcon(128));
 
     if (m_instanceLock.Acquire() == InstanceLock::Result::HeldElsewhere)
         return false;

@@ -141,6 +141,12 @@ TEST_F(MainFrameTest, CommandsFollowRightsAndDownloading) {
 TEST_F(MainFrameTest, DownloadFillsTheListAndTheRecordsWindow) {
     AddRecords(3);
     StartAtReader();
+    // Open before the download: the month's records file does not exist yet.
+    Frame().Trigger(32794);
+    C_RegWnd& records = *m_app->RecordsWindow();
+    ASSERT_TRUE(records.isVisible());
+    EXPECT_TRUE(records.TextControl()->toPlainText().isEmpty());
+
     Frame().Trigger(Download);
     EXPECT_TRUE(Frame().Action(Stop)->isEnabled());
     ASSERT_TRUE(WaitForDownloadEnd());
@@ -153,9 +159,9 @@ TEST_F(MainFrameTest, DownloadFillsTheListAndTheRecordsWindow) {
     EXPECT_EQ(Frame().PortIndicator(), "COM 01");
     EXPECT_TRUE(TakeBoxes().empty());
 
-    Frame().Trigger(32794);
-    C_RegWnd& records = *m_app->RecordsWindow();
-    EXPECT_TRUE(records.isVisible());
+    // The visible records window has reloaded itself.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&records] { return !records.TextControl()->toPlainText().isEmpty(); }, 5000));
     const QStringList lines = records.TextControl()->toPlainText().split(u'\n');
     ASSERT_EQ(lines.size(), 3);
     for (const QString& line : lines) {
