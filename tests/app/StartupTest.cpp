@@ -8,9 +8,11 @@
 #include "resources/Texts.h"
 #include "ui/CMainFrame.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 
 #include <functional>
 
@@ -81,6 +83,24 @@ TEST_F(StartupTest, SecondInstanceEndsSilently) {
     EXPECT_FALSE(Start());
     EXPECT_EQ(m_app->MainFrame(), nullptr);
     EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(StartupTest, TheProgramEndsAtOnceBesideARunningInstance) {
+    // The program folder is that of the program file: a copy in the test's own folder.
+    const QString program = m_env.programFile("brisel");
+    ASSERT_TRUE(QFile::copy(BRISEL_PROGRAM_DIR "/brisel", program));
+    ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    MakeDatabase();
+    InstanceLock first;
+    ASSERT_EQ(first.Acquire(), InstanceLock::Result::Acquired);
+
+    QProcess second;
+    second.start(program, {});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 1);
+    // It ended before the log of a run was begun.
+    EXPECT_TRUE(QDir(m_env.programFolder()).entryList({"Brisel-*.log"}).isEmpty());
 }
 
 TEST_F(StartupTest, PasswordGivesFullRightsAndTheLogFramesTheRun) {
