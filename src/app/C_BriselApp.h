@@ -45,7 +45,6 @@ public:
     C_BriselDoc* Document() const { return m_document.get(); }
     C_LogWnd* LogWindow() const { return m_logWnd.get(); }
     C_RegWnd* RecordsWindow() const { return m_regWnd.get(); }
-    CFrameCommands* Commands() const { return m_commands.get(); }
 
 private:
     bool OpenDatabase();

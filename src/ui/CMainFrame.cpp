@@ -96,8 +96,6 @@ void CMainFrame::SetView(C_ViewRaw* view) {
 }
 
 QAction* CMainFrame::MakeCommand(unsigned id, const QString& text) {
-    if (const auto known = m_commands.find(id); known != m_commands.end())
-        return known->second.action;
     auto* action = new QAction(text, this);
     action->setShortcut(Accelerator(id));
     if (!action->shortcut().isEmpty())
