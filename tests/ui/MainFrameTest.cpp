@@ -147,7 +147,10 @@ TEST_F(MainFrameTest, DownloadFillsTheListAndTheRecordsWindow) {
     ASSERT_TRUE(records.isVisible());
     EXPECT_TRUE(records.TextControl()->toPlainText().isEmpty());
 
-    Frame().Trigger(Download);
+    // Ctrl+D, wherever the focus is in the main window.
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    QTest::keyClick(&View(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(Frame().Action(Stop)->isEnabled());
     ASSERT_TRUE(WaitForDownloadEnd());
 
