@@ -56,10 +56,14 @@ protected:
     C_BriselDoc& Document() const { return *m_app->Document(); }
     C_ViewRaw& View() const { return *Frame().View(); }
 
-    // The download has ended and the window shows its result.
+    // The download has ended and the window shows its end: the writer's reports come
+    // from its own thread, after the worker's.
     bool WaitForDownloadEnd() {
         return QTest::qWaitFor(
-            [this] { return !Document().IsDownloading() && Frame().Action(Download)->isEnabled(); },
+            [this] {
+                return !Document().IsDownloading() && Frame().Action(Download)->isEnabled() &&
+                       !Frame().Progress()->isVisible();
+            },
             15000);
     }
 
@@ -158,7 +162,6 @@ TEST_F(MainFrameTest, DownloadFillsTheListAndTheRecordsWindow) {
     EXPECT_EQ(View().topLevelItem(0)->text(2), "419 (0x01A3)");
     EXPECT_EQ(Frame().StatusText(), "OK");
     EXPECT_EQ(Frame().GetReaderState(), ReaderState::Idle);
-    EXPECT_FALSE(Frame().Progress()->isVisible());
     EXPECT_EQ(Frame().PortIndicator(), "COM 01");
     EXPECT_TRUE(TakeBoxes().empty());
 
