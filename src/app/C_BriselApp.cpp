@@ -1,6 +1,7 @@
 #include "app/C_BriselApp.h"
 
 #include "app/CFrameCommands.h"
+#include "app/CTerminationSignals.h"
 #include "app/C_BriselDoc.h"
 #include "app/Globals.h"
 #include "app/Profile.h"
@@ -73,6 +74,7 @@ C_BriselApp::C_BriselApp(QString programFolder)
 C_BriselApp::~C_BriselApp() {
     if (m_document)
         ExitInstance();
+    m_signals.reset();
     theDatabase.reset();
     m_logWnd.reset();
     m_regWnd.reset();
@@ -97,6 +99,7 @@ bool C_BriselApp::InitInstance() {
     DatabasePath = AppFolder + QStringLiteral("brisel.db");
     if (!OpenDatabase())
         return false;
+    m_signals = std::make_unique<CTerminationSignals>([this] { OnTerminate(); });
 
     m_langManager->Load(AppFolder, "GetLanguageNameForBrisel");
     // Read past the store, which would keep the missing value and hide it from LoadTerms.
@@ -208,8 +211,18 @@ int C_BriselApp::Run() {
         ExitInstance();
         return 1;
     }
-    QApplication::exec();
+    // A signal during the start-up dialogs ended them; the loop is not entered at all.
+    if (!m_terminating)
+        QApplication::exec();
     return ExitInstance();
+}
+
+void C_BriselApp::OnTerminate() {
+    m_terminating = true;
+    if (m_document && m_document->IsDownloading())
+        m_document->OnStop();
+    // Every loop, a start-up dialog's too: quit would reach only the main one.
+    QCoreApplication::exit(0);
 }
 
 void C_BriselApp::LoadTerms() {

@@ -9,6 +9,7 @@ class CFrameCommands;
 class CFrameDocUi;
 class CLangManager;
 class CMainFrame;
+class CTerminationSignals;
 class C_BriselDoc;
 class C_LogWnd;
 class C_RegWnd;
@@ -50,11 +51,15 @@ private:
     bool OpenDatabase();
     bool AskPassword();
     void CreateDocument();
+    // A signal asked the program to end: a download stops after its record in hand.
+    void OnTerminate();
 
     QString m_programFolder;
     InstanceLock m_instanceLock;
     std::unique_ptr<CLangManager> m_langManager;
     bool m_termsLoaded = false;
+    std::unique_ptr<CTerminationSignals> m_signals;
+    bool m_terminating = false;
 
     std::unique_ptr<C_LogWnd> m_logWnd;
     std::unique_ptr<C_RegWnd> m_regWnd;

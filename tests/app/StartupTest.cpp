@@ -85,22 +85,48 @@ TEST_F(StartupTest, SecondInstanceEndsSilently) {
     EXPECT_TRUE(TakeBoxes().empty());
 }
 
-TEST_F(StartupTest, TheProgramEndsAtOnceBesideARunningInstance) {
-    // The program folder is that of the program file: a copy in the test's own folder.
-    const QString program = m_env.programFile("brisel");
-    ASSERT_TRUE(QFile::copy(BRISEL_PROGRAM_DIR "/brisel", program));
-    ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
-    MakeDatabase();
+// The program folder is that of the program file: a copy in the test's own folder.
+class ProgramTest : public StartupTest {
+protected:
+    void SetUp() override {
+        m_program = m_env.programFile("brisel");
+        ASSERT_TRUE(QFile::copy(BRISEL_PROGRAM_DIR "/brisel", m_program));
+        ASSERT_TRUE(QFile::setPermissions(m_program, QFile::ReadOwner | QFile::ExeOwner));
+        MakeDatabase();
+    }
+
+    QString m_program;
+};
+
+TEST_F(ProgramTest, EndsAtOnceBesideARunningInstance) {
     InstanceLock first;
     ASSERT_EQ(first.Acquire(), InstanceLock::Result::Acquired);
 
     QProcess second;
-    second.start(program, {});
+    second.start(m_program, {});
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 1);
     // It ended before the log of a run was begun.
     EXPECT_TRUE(QDir(m_env.programFolder()).entryList({"Brisel-*.log"}).isEmpty());
+}
+
+TEST_F(ProgramTest, EndsInOrderOnATerminationSignal) {
+    QProcess program;
+    program.start(m_program, {});
+    ASSERT_TRUE(program.waitForStarted());
+    // The database engine holds the signal until the program has taken it over.
+    for (int i = 0; i < 100 && !program.waitForFinished(100); ++i)
+        program.terminate();
+    ASSERT_EQ(program.state(), QProcess::NotRunning);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    // The run was closed as by the user: the log's STOP line, the settings written.
+    const QStringList logs = QDir(m_env.programFolder()).entryList({"Brisel-*.log"});
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_TRUE(LogLines(m_env.programFile(logs[0])).contains("STOP"));
+    EXPECT_EQ(StoredString("Reader_EN"), QStringLiteral("Reader"));
 }
 
 TEST_F(StartupTest, PasswordGivesFullRightsAndTheLogFramesTheRun) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+#include <csignal>
+#include <functional>
+
+class QSocketNotifier;
+
+// Ends the program in order when the session or the user asks for it by a signal (SIGTERM,
+// SIGINT, SIGHUP), as a desktop program ends with the session: the handler only wakes the GUI
+// thread, which runs the reaction. The database engine catches these signals once it is
+// attached, so the handlers are installed after the connection and the engine's are put back
+// when the object goes.
+class CTerminationSignals : public QObject {
+    Q_OBJECT
+public:
+    explicit CTerminationSignals(std::function<void()> onSignal);
+    ~CTerminationSignals() override;
+
+    CTerminationSignals(const CTerminationSignals&) = delete;
+    CTerminationSignals& operator=(const CTerminationSignals&) = delete;
+
+private:
+    static void Handler(int signal);
+
+    static constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
+    struct sigaction m_previous[std::size(Signals)] = {};
+    int m_pipe[2] = {-1, -1};
+    QSocketNotifier* m_notifier = nullptr;
+    std::function<void()> m_onSignal;
+};
