@@ -6,6 +6,7 @@
 #include "reader/CFakeReader.h"
 #include "resources/Texts.h"
 #include "terminal/StoredRegs.h"
+#include "ui/CD_Status.h"
 #include "ui/CFrameDocUi.h"
 #include "ui/CMainFrame.h"
 #include "ui/CMessageBox.h"
@@ -277,6 +278,36 @@ TEST_F(MainFrameTest, WindowCommandsOfTheDocument) {
     QFile log(logPath);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("PASSWORD CHANGED"));
+}
+
+TEST_F(MainFrameTest, TerminalCommandsReportInTheWindow) {
+    StartAtReader();
+    QString serial;
+    AnswerDialogs([&serial](QDialog& dialog) {
+        auto* status = qobject_cast<CD_Status*>(&dialog);
+        ASSERT_NE(status, nullptr);
+        serial = status->Text(1009);
+        dialog.accept();
+    });
+    Frame().Trigger(32776);
+    EXPECT_EQ(serial, "419 (0x01A3)");
+    EXPECT_EQ(Frame().StatusText(), "OK");
+    EXPECT_EQ(Frame().GetReaderState(), ReaderState::Idle);
+
+    // Set time, Pack and Reset ask first; the answer here is Yes.
+    for (const unsigned command : {32775u, 32787u, 32796u}) {
+        SCOPED_TRACE(command);
+        Frame().SetStatusText(QString());
+        Frame().Trigger(command);
+        const std::vector<Box> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Question);
+        EXPECT_EQ(Frame().StatusText(), "OK");
+        EXPECT_EQ(Frame().GetReaderState(), ReaderState::Idle);
+    }
+    EXPECT_EQ(m_reader.CommandCount('T'), 1);
+    EXPECT_EQ(m_reader.CommandCount('P'), 1);
+    EXPECT_EQ(m_reader.CommandCount('I'), 1);
 }
 
 TEST(CommandPromptsTest, PromptsAndToolTipsComeFromTheTermsAndTheTexts) {
