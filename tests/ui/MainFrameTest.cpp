@@ -24,7 +24,9 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 
 #include <thread>
 
@@ -308,6 +310,23 @@ TEST_F(MainFrameTest, TerminalCommandsReportInTheWindow) {
     EXPECT_EQ(m_reader.CommandCount('T'), 1);
     EXPECT_EQ(m_reader.CommandCount('P'), 1);
     EXPECT_EQ(m_reader.CommandCount('I'), 1);
+}
+
+TEST_F(MainFrameTest, PlacementAndBarsSurviveARestart) {
+    StartAtReader();
+    const QSize firstSize = Frame().size();
+    Frame().resize(firstSize + QSize(37, 23));
+    Frame().Trigger(59392); // hides the toolbar
+    Frame().Trigger(59393); // hides the status bar
+    EXPECT_FALSE(Frame().Action(59392)->isChecked());
+    Finish();
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Frame().size(), firstSize + QSize(37, 23));
+    EXPECT_TRUE(Frame().ToolBar()->isHidden());
+    EXPECT_TRUE(Frame().statusBar()->isHidden());
+    EXPECT_FALSE(Frame().Action(59392)->isChecked());
+    EXPECT_FALSE(Frame().Action(59393)->isChecked());
 }
 
 TEST(CommandPromptsTest, PromptsAndToolTipsComeFromTheTermsAndTheTexts) {
