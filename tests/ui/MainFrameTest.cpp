@@ -193,7 +193,9 @@ TEST_F(MainFrameTest, StopEndsTheDownloadAfterTheRecordInHand) {
     const int shown = View().topLevelItemCount();
     EXPECT_GE(shown, 1);
     EXPECT_LT(shown, 40);
-    EXPECT_EQ(m_reader.RecordsLeft(), 40u - static_cast<unsigned>(shown));
+    const std::size_t left = 40u - static_cast<unsigned>(shown);
+    m_reader.WaitForRecordsLeft(left, 2000);
+    EXPECT_EQ(m_reader.RecordsLeft(), left);
     Finish();
     EXPECT_EQ(StoredRegCount(m_database->Database()), shown);
 }

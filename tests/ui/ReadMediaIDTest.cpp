@@ -90,7 +90,7 @@ TEST_F(ReadMediaIDTest, TheTouchedMediumIsReadOnce) {
     EXPECT_EQ(texts, QStringList({"Checking Reader's buffer, please wait...",
                                   "Please touch device with iButton."}));
     EXPECT_TRUE(workerEnded);
-    EXPECT_EQ(reader.RecordsLeft(), 0u);
+    EXPECT_TRUE(reader.WaitForRecordsLeft(0, 2000));
     EXPECT_TRUE(boxes.messages.empty());
 }
 

@@ -85,6 +85,12 @@ void CFakeReader::ClearReceived() {
     m_received.clear();
 }
 
+bool CFakeReader::WaitForRecordsLeft(std::size_t count, int timeoutMs) const {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_receivedChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                      [&] { return m_records.size() <= count; });
+}
+
 bool CFakeReader::WaitForReceived(std::size_t count, int timeoutMs) const {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_receivedChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),

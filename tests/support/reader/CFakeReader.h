@@ -60,6 +60,8 @@ public:
     void AddRecord(const Record& record) { AddRawRecord(EncodeRecord(record)); }
     void AddRawRecord(const std::string& record);
     std::size_t RecordsLeft() const;
+    // The ACK that takes a record away arrives after the reading side has moved on.
+    bool WaitForRecordsLeft(std::size_t count, int timeoutMs) const;
 
     // Applies to the next `times` commands with this letter (S, T, D, P, I), or to all
     // of them when times is negative; then the reader answers properly again.
