@@ -42,10 +42,6 @@ void CD_Status::SetTexts(const StatusTexts& texts) {
     m_terminalId = texts.terminalId;
 }
 
-void CD_Status::SetStatus(const TerminalStatus& status) {
-    SetTexts(StatusTexts::From(status));
-}
-
 QString CD_Status::Text(unsigned controlId) const {
     switch (controlId) {
     case 1002:

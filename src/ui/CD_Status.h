@@ -8,7 +8,6 @@
 class CTitleLabel;
 class QLabel;
 struct StatusTexts;
-struct TerminalStatus;
 
 // The reader's status answer, with the reader's name looked up in the database when the
 // dialog is first shown.
@@ -21,7 +20,6 @@ public:
 
     // The texts of the status answer and the terminal ID to look up.
     void SetTexts(const StatusTexts& texts);
-    void SetStatus(const TerminalStatus& status);
 
     // What a control shows: 1002 date, 1003 time, 1006 records, 1007 totalling count,
     // 1008 version, 1009 serial number, 1096 the name line.

@@ -85,12 +85,9 @@ QString CFrameDocUi::ChooseFile(const FileChoice& choice) {
     return dialog.selectedFiles().value(0);
 }
 
-// The dialog formats the status block itself; the texts made for it are not needed here.
-void CFrameDocUi::ShowStatusDialog(const StatusTexts&) {
-    if (!m_link)
-        return;
+void CFrameDocUi::ShowStatusDialog(const StatusTexts& texts) {
     CD_Status dialog(theDatabase, &m_frame);
-    dialog.SetStatus(m_link->Protocol.Status());
+    dialog.SetTexts(texts);
     dialog.exec();
 }
 

@@ -12,7 +12,7 @@ class CFrameDocUi : public CDocUi {
 public:
     explicit CFrameDocUi(CMainFrame& frame);
 
-    // The reader connection the status and read-a-medium dialogs work on.
+    // The reader connection the read-a-medium dialog works on.
     void SetTerminal(CTerminalLink* link) { m_link = link; }
     // Reloaded after each download while it is visible.
     void SetRecordsWindow(CTextFileWnd* window) { m_records = window; }

@@ -4,12 +4,12 @@
 #include "ui/ShowDatabaseError.h"
 
 #include "app/Globals.h"
+#include "app/StatusTexts.h"
 #include "db/TestDatabase.h"
 #include "env/TestEnvironment.h"
 #include "platform/serial/CSerialPort.h"
 #include "platform/settings/SettingsFile.h"
 #include "reader/CFakeReader.h"
-#include "terminal/TerminalStatus.h"
 
 #include "MessageBoxRecorder.h"
 #include "UiTestApp.h"
@@ -117,33 +117,24 @@ TEST_F(SerialPortDialogTest, APortInUseIsLeftOutAndAnUnlistedValueStays) {
 class StatusDialogTest : public TerminalDialogsTest {
 protected:
     StatusDialogTest() {
-        status.year = 2024;
-        status.month = 5;
-        status.day = 12;
-        status.hour = 7;
-        status.minute = 3;
-        status.second = 9;
-        status.recordsCount = 42;
-        status.totallingCount = 1234;
-        status.version = QStringLiteral("V12");
-        status.serial = QStringLiteral("2001");
+        texts = {"12.05.2024.", "07:03:09", "0042", "01234", "V12", "8193 (0x2001)", "2001"};
         database.Execute("insert into tbl_term (term_id, term_name) values (?, ?)",
                          {"2001", "Hall A"});
     }
     QString NameLine(const DatabasePtr& db) {
         CD_Status dialog(db);
-        dialog.SetStatus(status);
+        dialog.SetTexts(texts);
         dialog.show();
         return dialog.Text(1096);
     }
 
     TestDatabase database;
-    TerminalStatus status;
+    StatusTexts texts;
 };
 
 TEST_F(StatusDialogTest, ShowsTheStatusAndTheRegisteredName) {
     CD_Status dialog(database.Database());
-    dialog.SetStatus(status);
+    dialog.SetTexts(texts);
     EXPECT_EQ(dialog.windowTitle(), "Status");
     EXPECT_EQ(dialog.Text(1002), "12.05.2024.");
     EXPECT_EQ(dialog.Text(1003), "07:03:09");
@@ -157,7 +148,7 @@ TEST_F(StatusDialogTest, ShowsTheStatusAndTheRegisteredName) {
 }
 
 TEST_F(StatusDialogTest, AnUnknownReaderIsSaidToBeMissing) {
-    status.serial = QStringLiteral("01A3");
+    texts.terminalId = QStringLiteral("01A3");
     EXPECT_EQ(NameLine(database.Database()), "Reader is not in the database.");
 }
 
