@@ -1,19 +1,20 @@
 #include "app/BriselAppFixture.h"
 
 #include "platform/settings/SettingsFile.h"
+#include "support/gui/DialogAnswers.h"
 #include "ui/CD_PasswordEnter.h"
 #include "ui/CD_PasswordNew.h"
 #include "ui/CMessageBox.h"
 #include "ui/CPasswordHash.h"
 
-#include <QApplication>
-#include <QDialogButtonBox>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QPointer>
 
-BriselAppFixture::BriselAppFixture() {
-    QObject::connect(&m_modalPoll, &QTimer::timeout, [this] { AnswerModal(); });
-    m_modalPoll.start(5);
+BriselAppFixture::BriselAppFixture()
+    : m_dialogs([this](QWidget* modal) {
+          if (auto* dialog = qobject_cast<QDialog*>(modal))
+              AnswerModal(*dialog);
+      }) {
     CMessageBox::SetHook([this](QWidget*, const QString& text, QMessageBox::Icon icon,
                                 QMessageBox::StandardButtons buttons) {
         m_boxes.push_back({text, icon});
@@ -60,38 +61,37 @@ bool BriselAppFixture::Start(Password password) {
     return m_app->InitInstance();
 }
 
-void BriselAppFixture::AnswerModal() {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || dialog == m_lastModal)
-        return;
-    m_lastModal = dialog;
+void BriselAppFixture::AnswerModal(QDialog& dialog) {
+    const QPointer<QDialog> answered(&dialog);
+    Respond(dialog);
+    // Left open it would get the same answer again and again: fail instead of hanging.
+    if (answered && answered->isVisible()) {
+        ADD_FAILURE() << "the answer left " << answered->metaObject()->className() << " open";
+        answered->reject();
+    }
+}
+
+void BriselAppFixture::Respond(QDialog& dialog) {
     const bool password =
-        qobject_cast<CD_PasswordEnter*>(dialog) || qobject_cast<CD_PasswordNew*>(dialog);
+        qobject_cast<CD_PasswordEnter*>(&dialog) || qobject_cast<CD_PasswordNew*>(&dialog);
     if (!password) {
         if (m_answer)
-            m_answer(*dialog);
+            m_answer(dialog);
         else
-            dialog->reject();
+            dialog.reject();
         return;
     }
     if (m_password == Password::Cancel) {
-        dialog->reject();
+        dialog.reject();
         return;
     }
-    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
         edit->setText(ThePassword);
-    ClickOk(*dialog);
+    ClickOk(dialog);
 }
 
 void BriselAppFixture::ClickOk(QDialog& dialog) {
-    auto* box = dialog.findChild<QDialogButtonBox*>();
-    ASSERT_NE(box, nullptr);
-    for (QAbstractButton* button : box->buttons())
-        if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) {
-            button->click();
-            return;
-        }
-    FAIL() << "no OK button";
+    PressButton(dialog, QDialogButtonBox::AcceptRole);
 }
 
 void BriselAppFixture::Finish() {

@@ -3,14 +3,13 @@
 #include "app/C_BriselApp.h"
 #include "db/TestDatabase.h"
 #include "env/TestEnvironment.h"
-#include "ui/UiTestApp.h"
+#include "support/gui/ModalDialogWatcher.h"
+#include "support/gui/TestApplication.h"
 
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
 
 #include <functional>
 
@@ -50,7 +49,7 @@ protected:
     void Finish();
 
     // Every modal dialog that comes up from now on goes to the answer, once; the password
-    // dialogs are answered as Start was told.
+    // dialogs are answered as Start was told. One the answer leaves open fails the test.
     using Answer = std::function<void(QDialog& dialog)>;
     void AnswerDialogs(Answer answer) { m_answer = std::move(answer); }
 
@@ -59,17 +58,17 @@ protected:
     CMainFrame& Frame() const;
     std::vector<Box> TakeBoxes();
 
-    UiTestApp m_qt;
+    TestApplication m_qt;
     TestEnvironment m_env;
     std::optional<TestDatabase> m_database;
     std::unique_ptr<C_BriselApp> m_app;
     std::vector<Box> m_boxes;
 
 private:
-    void AnswerModal();
+    void AnswerModal(QDialog& dialog);
+    void Respond(QDialog& dialog);
 
     Password m_password = Password::Enter;
     Answer m_answer;
-    QTimer m_modalPoll;
-    QPointer<QWidget> m_lastModal;
+    ModalDialogWatcher m_dialogs;
 };

@@ -1,6 +1,6 @@
 #include "registers/CD_Terms.h"
 #include "app/Globals.h"
-#include "ui/UiTestApp.h"
+#include "support/gui/TestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ struct TermsInUse {
 
 class CD_TermsTest : public ::testing::Test {
 protected:
-    UiTestApp m_qt;
+    TestApplication m_qt;
     TermsInUse m_terms;
     // Made after the terms: it opens with the terms in use.
     CD_Terms m_dialog;

@@ -1,4 +1,6 @@
 #include "script/CScriptEditor.h"
+#include "env/TestEnvironment.h"
+#include "support/gui/TestApplication.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -8,11 +10,17 @@ using Sci = QsciScintillaBase;
 
 namespace {
 
+class ScriptEditorTest : public testing::Test {
+protected:
+    TestEnvironment env;
+    TestApplication app;
+};
+
 long Send(const CScriptEditor& editor, unsigned int message, unsigned long wParam = 0) {
     return editor.SendScintilla(message, wParam);
 }
 
-TEST(ScriptEditorTest, ColoursSqlWithTheStatementKeywords) {
+TEST_F(ScriptEditorTest, ColoursSqlWithTheStatementKeywords) {
     CScriptEditor editor;
     ASSERT_EQ(Send(editor, Sci::SCI_GETLEXER), 55);
     const QByteArray text = "Select name As n from t -- note\n"
@@ -42,7 +50,7 @@ TEST(ScriptEditorTest, ColoursSqlWithTheStatementKeywords) {
     }
 }
 
-TEST(ScriptEditorTest, MarginsEdgeAndIndentation) {
+TEST_F(ScriptEditorTest, MarginsEdgeAndIndentation) {
     CScriptEditor editor;
     struct Case {
         unsigned int message;
@@ -77,7 +85,7 @@ TEST(ScriptEditorTest, MarginsEdgeAndIndentation) {
     EXPECT_STREQ(font, "Courier New");
 }
 
-TEST(ScriptEditorTest, AClickInTheFoldMarginFoldsAndUnfoldsTheBlock) {
+TEST_F(ScriptEditorTest, AClickInTheFoldMarginFoldsAndUnfoldsTheBlock) {
     CScriptEditor editor;
     editor.resize(400, 300);
     editor.show();

@@ -16,12 +16,3 @@ QByteArray MainFrameFixture::ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-void MainFrameFixture::RunWithDialogs(const std::function<void()>& command,
-                                      std::deque<ModalDialogHandler::Handler> handlers) {
-    const auto expected = static_cast<int>(handlers.size());
-    ModalDialogHandler dialogs(std::move(handlers));
-    command();
-    EXPECT_EQ(dialogs.handled(), expected);
-    EXPECT_EQ(dialogs.unexpected(), 0);
-}

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "ModalDialogHandler.h"
 #include "env/TestEnvironment.h"
 #include "script/CMainFrame.h"
+#include "support/gui/DialogAnswers.h"
+#include "support/gui/TestApplication.h"
 
 #include <QByteArray>
 #include <QString>
 #include <gtest/gtest.h>
-
-#include <deque>
-#include <functional>
 
 // A main frame in a private environment; its database is the program folder's brisel.db.
 class MainFrameFixture : public testing::Test {
@@ -20,10 +18,7 @@ protected:
     static void WriteFile(const QString& path, const QByteArray& bytes);
     static QByteArray ReadFile(const QString& path);
 
-    // Runs the command while the handlers answer its dialogs; all of them must be used.
-    static void RunWithDialogs(const std::function<void()>& command,
-                               std::deque<ModalDialogHandler::Handler> handlers);
-
     TestEnvironment env;
+    TestApplication app;
     BriselScript::CMainFrame frame{DatabasePath()};
 };

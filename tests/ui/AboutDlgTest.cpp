@@ -1,6 +1,6 @@
 #include "ui/CAboutDlg.h"
 
-#include "UiTestApp.h"
+#include "support/gui/TestApplication.h"
 #include "app/Globals.h"
 
 #include <QLabel>
@@ -10,7 +10,7 @@
 namespace {
 
 TEST(AboutDlg, ShowsVersionBuildAndDatabaseVersion) {
-    UiTestApp app;
+    TestApplication app;
     DbVersionMajor = 2;
     DbVersionMinor = 3;
     CAboutDlg dialog;

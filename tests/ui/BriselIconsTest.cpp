@@ -1,6 +1,6 @@
 #include "ui/BriselIcons.h"
 
-#include "UiTestApp.h"
+#include "support/gui/TestApplication.h"
 #include "env/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace {
 
 TEST(BriselIcons, EveryKnownIdHasAnImage) {
     TestEnvironment env;
-    UiTestApp app;
+    TestApplication app;
     for (int id : {128, 138, 140, 141, 32776, 32785, 32775, 32781, 32782, 32784, 32792, 32790,
                    32789, 32788}) {
         SCOPED_TRACE(id);

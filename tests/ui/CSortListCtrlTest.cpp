@@ -1,7 +1,7 @@
 #include "ui/CSortListCtrl.h"
 #include "ui/CompareSortTexts.h"
 
-#include "UiTestApp.h"
+#include "support/gui/TestApplication.h"
 #include "env/TestEnvironment.h"
 
 #include <QHeaderView>
@@ -88,7 +88,7 @@ protected:
     }
 
     TestEnvironment env;
-    UiTestApp app;
+    TestApplication app;
     CSortListCtrl list;
 };
 

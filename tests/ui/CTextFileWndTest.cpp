@@ -3,9 +3,9 @@
 
 #include "app/Settings.h"
 #include "env/TestEnvironment.h"
+#include "support/gui/DialogAnswers.h"
 
-#include "ModalDriver.h"
-#include "UiTestApp.h"
+#include "support/gui/TestApplication.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -38,7 +38,7 @@ protected:
     static QString Shown(const CTextFileWnd& wnd) { return wnd.TextControl()->toPlainText(); }
 
     TestEnvironment env;
-    UiTestApp app;
+    TestApplication app;
 };
 
 TEST_F(TextFileWndTest, ShowsTheFileReadOnlyWithoutChangingIt) {
@@ -128,15 +128,13 @@ TEST_F(TextFileWndTest, OpenPicksAnotherFileThatLaterReloadsKeep) {
     C_LogWnd wnd;
     wnd.SetFileName(month);
     wnd.show();
-    ModalDriver pick([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->nameFilters(), QStringList({"Brisel Log (*.log *.LOG)"}));
-        dialog->selectFile(older);
-        static_cast<QDialog*>(dialog)->accept(); // runs the file dialog's own accept
-    });
-    wnd.menuBar()->actions()[0]->menu()->actions()[0]->trigger();
-    EXPECT_TRUE(pick.Seen());
+    QAction* open = wnd.menuBar()->actions()[0]->menu()->actions()[0];
+    RunWithDialogs([open] { open->trigger(); }, {[older](QWidget* modal) {
+                       auto* dialog = qobject_cast<QFileDialog*>(modal);
+                       ASSERT_NE(dialog, nullptr);
+                       EXPECT_EQ(dialog->nameFilters(), QStringList({"Brisel Log (*.log *.LOG)"}));
+                       ChooseFile(older)(modal);
+                   }});
     EXPECT_EQ(wnd.FilePath(), older);
     EXPECT_EQ(Shown(wnd), "old");
 
@@ -145,9 +143,7 @@ TEST_F(TextFileWndTest, OpenPicksAnotherFileThatLaterReloadsKeep) {
     QCoreApplication::processEvents();
     EXPECT_EQ(Shown(wnd), "old\nolder");
 
-    ModalDriver cancel;
-    wnd.menuBar()->actions()[0]->menu()->actions()[0]->trigger();
-    EXPECT_TRUE(cancel.Seen());
+    RunWithDialogs([open] { open->trigger(); }, {Cancel()});
     EXPECT_EQ(wnd.FilePath(), older);
 }
 

@@ -5,7 +5,7 @@
 #include "terminal/RegRecord.h"
 #include "terminal/TerminalStatus.h"
 
-#include "UiTestApp.h"
+#include "support/gui/TestApplication.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -43,7 +43,7 @@ protected:
     }
 
     TestEnvironment env;
-    UiTestApp app;
+    TestApplication app;
     TerminalStatus status = [] {
         TerminalStatus s;
         s.serial = QStringLiteral("1234");

@@ -2,17 +2,17 @@
 #include "ui/CLangManager.h"
 
 #include "MessageBoxRecorder.h"
-#include "UiTestApp.h"
 #include "app/Settings.h"
 #include "env/TestEnvironment.h"
 #include "resources/Texts.h"
+#include "support/gui/DialogAnswers.h"
+#include "support/gui/TestApplication.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ const char* const NameExport = BRISEL_LANGUAGE_NAME_EXPORT;
 
 class LangManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { UiTestApp app; }
+    void SetUp() override { TestApplication app; }
     void TearDown() override {
         Settings::ReleaseInstance();
         SetLanguageTexts(nullptr);
@@ -148,12 +148,12 @@ TEST_F(LangManagerTest, TheDestructorSavesTheChoiceOnlyAfterLoad) {
 
 // Runs the Language command, answering the dialog with the given action once it is shown.
 void RunLanguageCommand(CLangManager& manager, const std::function<void(CLangDialog&)>& answer) {
-    QTimer::singleShot(0, [answer] {
-        auto* dialog = qobject_cast<CLangDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        answer(*dialog);
-    });
-    CLangDialog::ChooseLanguage(manager, nullptr);
+    RunWithDialogs([&manager] { CLangDialog::ChooseLanguage(manager, nullptr); },
+                   {[answer](QWidget* modal) {
+                       auto* dialog = qobject_cast<CLangDialog*>(modal);
+                       ASSERT_NE(dialog, nullptr);
+                       answer(*dialog);
+                   }});
 }
 
 void Pick(CLangDialog& dialog, const QString& name) {
@@ -161,16 +161,6 @@ void Pick(CLangDialog& dialog, const QString& name) {
     const auto items = list->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
     list->setCurrentItem(items.front());
-}
-
-void PressButton(CLangDialog& dialog, QDialogButtonBox::ButtonRole role) {
-    for (QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons()) {
-        if (dialog.findChild<QDialogButtonBox*>()->buttonRole(button) == role) {
-            button->click();
-            return;
-        }
-    }
-    FAIL() << "no such button";
 }
 
 std::function<void(CLangDialog&)> Answer(const QString& choice,

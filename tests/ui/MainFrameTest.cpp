@@ -332,7 +332,7 @@ TEST_F(MainFrameTest, PlacementAndBarsSurviveARestart) {
 }
 
 TEST(CommandPromptsTest, PromptsAndToolTipsComeFromTheTermsAndTheTexts) {
-    UiTestApp qt;
+    TestApplication qt;
     TermReader = "Reader";
     TermReaders = "Readers";
     TermCategories = QString(100, u'k');
@@ -358,7 +358,7 @@ TEST(CommandPromptsTest, PromptsAndToolTipsComeFromTheTermsAndTheTexts) {
 }
 
 TEST(FrameDocUiTest, WorkerReportsAreCarriedOverWithoutWaiting) {
-    UiTestApp qt;
+    TestApplication qt;
     TestEnvironment env;
     CMainFrame frame;
     CFrameDocUi ui(frame);

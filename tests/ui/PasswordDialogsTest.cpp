@@ -4,7 +4,7 @@
 #include "ui/CPasswordHash.h"
 
 #include "MessageBoxRecorder.h"
-#include "UiTestApp.h"
+#include "support/gui/TestApplication.h"
 #include "app/Globals.h"
 #include "app/Settings.h"
 #include "env/TestEnvironment.h"
@@ -32,7 +32,7 @@ const QString& HashOf(const QString& password) {
 class PasswordDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        UiTestApp app;
+        TestApplication app;
         PasswordHash.clear();
     }
     void TearDown() override {

@@ -6,7 +6,7 @@
 #include "terminal/CTerminalLink.h"
 
 #include "MessageBoxRecorder.h"
-#include "UiTestApp.h"
+#include "support/gui/TestApplication.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -63,7 +63,7 @@ protected:
     static QString Text(CD_ReadMediaID& dialog) { return dialog.findChild<QLabel*>()->text(); }
 
     TestEnvironment env;
-    UiTestApp app;
+    TestApplication app;
     CFakeReader reader;
     std::recursive_mutex portLock;
     CTerminalLink link;

@@ -12,7 +12,7 @@
 #include "reader/CFakeReader.h"
 
 #include "MessageBoxRecorder.h"
-#include "UiTestApp.h"
+#include "support/gui/TestApplication.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,7 +31,7 @@ protected:
     TerminalDialogsTest() { TermReader = QStringLiteral("Reader"); }
 
     TestEnvironment env;
-    UiTestApp app;
+    TestApplication app;
 };
 
 TEST_F(TerminalDialogsTest, ViewSettingsTakesAndGivesTheLimitAsEntered) {

@@ -1,34 +1,13 @@
 #pragma once
 
+#include "support/gui/ModalDialogHandler.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QMessageBox>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 
-#include <deque>
-#include <functional>
-
-// Answers the modal dialogs that the code under test opens, one handler per dialog in the
-// order they appear. A dialog beyond the handlers is rejected and counted, so a test fails
-// instead of hanging.
-class ModalDialogHandler : public QObject {
-    Q_OBJECT
-public:
-    using Handler = std::function<void(QWidget*)>;
-
-    explicit ModalDialogHandler(std::deque<Handler> handlers);
-
-    int handled() const { return m_handled; }
-    int unexpected() const { return m_unexpected; }
-
-private:
-    void Poll();
-
-    std::deque<Handler> m_handlers;
-    QPointer<QWidget> m_last;
-    int m_handled = 0;
-    int m_unexpected = 0;
-};
+// Answers for ModalDialogHandler, and the buttons they press.
 
 // What a message box showed.
 struct SeenMessage {
@@ -44,3 +23,6 @@ ModalDialogHandler::Handler ChooseFile(const QString& path, QString* proposed = 
 // Closes a dialog with Cancel or with OK; Accept stores its caption in *caption if given.
 ModalDialogHandler::Handler Cancel();
 ModalDialogHandler::Handler Accept(QString* caption = nullptr);
+
+// Clicks the dialog's first button of that role in its button box, as the user would.
+void PressButton(QDialog& dialog, QDialogButtonBox::ButtonRole role);
