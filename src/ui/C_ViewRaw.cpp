@@ -10,14 +10,16 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
 
 const QString ColumnsSection = QStringLiteral("Columns");
 constexpr int ColumnCount = 4;
-constexpr int DefaultWidths[ColumnCount] = {120, 140, 100, 100};
 
 QString WidthName(int column) {
     return QStringLiteral("Raw%1").arg(column);
@@ -57,6 +59,41 @@ int SerialNumber(const QString& serial) {
     return value;
 }
 
+QString SampleMediaId(const QFontMetrics& metrics) {
+    const QString digits = QStringLiteral("0123456789ABCDEF");
+    QChar widest = digits[0];
+    for (QChar digit : digits)
+        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widest))
+            widest = digit;
+    return QString(16, widest);
+}
+
+QString SampleDateTime() {
+    RegRecord record;
+    record.year = 2028;
+    record.month = 9; // the longest month name, should the format show it
+    record.day = 28;
+    record.hour = 23;
+    record.minute = 58;
+    record.second = 58;
+    return DateTimeText(record);
+}
+
+// Wide enough for the heading and for a cell with the sample text, by the view's font and
+// style, so that nothing is cut off whatever fonts the desktop has; a character to spare
+// keeps neighbouring columns apart.
+int FittingWidth(const QTreeWidget& view, int column, const QString& sample) {
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.font = view.font();
+    option.text = sample;
+    const int cell =
+        view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view).width();
+    return std::max(cell, view.header()->sectionSizeHint(column)) +
+           view.fontMetrics().averageCharWidth();
+}
+
 } // namespace
 
 C_ViewRaw::C_ViewRaw(int maxItems, const QString& readerTitle, QWidget* parent)
@@ -77,10 +114,13 @@ C_ViewRaw::C_ViewRaw(int maxItems, const QString& readerTitle, QWidget* parent)
 
     setColumnCount(ColumnCount);
     setHeaderLabels({LoadString(32820), LoadString(32822), readerTitle, LoadString(32824)});
+    const QString samples[ColumnCount] = {SampleMediaId(fontMetrics()), SampleDateTime(),
+                                          QStringLiteral("65535 (0xFFFF)"),
+                                          QStringLiteral("65535")};
     for (int column = 0; column < ColumnCount; ++column) {
         headerItem()->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
-        setColumnWidth(column,
-                       GetProfileInt(ColumnsSection, WidthName(column), DefaultWidths[column]));
+        const int fitting = FittingWidth(*this, column, samples[column]);
+        setColumnWidth(column, GetProfileInt(ColumnsSection, WidthName(column), fitting));
     }
 }
 

@@ -10,8 +10,11 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -148,16 +151,41 @@ TEST_F(ViewRawTest, CopyPutsTheFirstSelectedMediaIdOnTheClipboard) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "000000000000000B");
 }
 
-TEST_F(ViewRawTest, ColumnWidthsSurviveTheView) {
+TEST_F(ViewRawTest, DefaultWidthsFitTheWidestRowAndTheHeadings) {
+    C_ViewRaw view(100, QStringLiteral("Reader"));
+    RegRecord widest = Record(0, 12);
+    widest.mediaId = QStringLiteral("0123456789ABCDEF");
+    widest.day = 28;
+    widest.hour = 23;
+    widest.minute = 58;
+    widest.second = 58;
+    widest.totaliser = 65535;
+    status.serial = QStringLiteral("FFFF");
+    view.AddRecord(status, std::make_unique<RegRecord>(widest));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+
+    // Fitting, not stretched: a character's width to spare at most.
+    const int spare = view.fontMetrics().averageCharWidth();
+    const QAbstractItemView& cells = view; // where the measure of a column's cells is public
+    for (int column = 0; column < 4; ++column) {
+        SCOPED_TRACE(column);
+        const int needed =
+            std::max(cells.sizeHintForColumn(column), view.header()->sectionSizeHint(column));
+        EXPECT_GE(view.columnWidth(column), needed);
+        EXPECT_LE(view.columnWidth(column), needed + spare);
+    }
+}
+
+TEST_F(ViewRawTest, StoredColumnWidthsWinAndSurviveTheView) {
+    int fitting = 0;
     {
         C_ViewRaw view(100, QStringLiteral("Reader"));
-        EXPECT_EQ(view.columnWidth(0), 120);
-        EXPECT_EQ(view.columnWidth(1), 140);
-        EXPECT_EQ(view.columnWidth(3), 100);
+        fitting = view.columnWidth(0);
         view.setColumnWidth(1, 77);
     }
     EXPECT_EQ(SettingsFile().ReadInt("columns", "RAW1"), 77);
-    EXPECT_EQ(SettingsFile().ReadInt("Columns", "Raw0"), 120);
+    EXPECT_EQ(SettingsFile().ReadInt("Columns", "Raw0"), fitting);
     C_ViewRaw again(100, QStringLiteral("Reader"));
     EXPECT_EQ(again.columnWidth(1), 77);
 }
