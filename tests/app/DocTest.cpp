@@ -6,6 +6,7 @@
 #include "support/db/TestDatabase.h"
 #include "support/env/TestEnvironment.h"
 #include "support/reader/CFakeReader.h"
+#include "support/reader/FastTiming.h"
 #include "terminal/StoredRegs.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +32,7 @@ protected:
         FullRights = true;
         PointComAtReader(1);
         m_doc = std::make_unique<C_BriselDoc>(m_ui);
-        QT71Timing timing;
-        timing.statusTimeoutMs = 300;
-        timing.sendPauseMs = 1;
-        timing.readAttempts = 100;
-        m_doc->Terminal().Protocol.SetTiming(timing);
+        m_doc->Terminal().Protocol.SetTiming(FastTiming());
         // The reader's clock year is sent modulo 4.
         m_doc->Terminal().Protocol.SetClock(
             [] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0)); });

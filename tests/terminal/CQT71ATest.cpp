@@ -1,5 +1,6 @@
 #include "terminal/CQT71A.h"
 #include "support/reader/CFakeReader.h"
+#include "support/reader/FastTiming.h"
 
 #include <QStringList>
 #include <chrono>
@@ -14,17 +15,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 const std::string Ack(1, CFakeReader::Ack);
 const QDateTime FixedNow(QDate(2026, 3, 7), QTime(9, 5, 4));
-
-// Short time-outs; the terminal's own are covered where they matter.
-QT71Timing FastTiming() {
-    QT71Timing timing;
-    timing.statusTimeoutMs = 300;
-    timing.statusGiveUpPauseMs = 20;
-    timing.sendPauseMs = 2;
-    timing.readPollMs = 1;
-    timing.readAttempts = 200;
-    return timing;
-}
 
 class CQT71ATest : public testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "terminal/DownloadFixture.h"
 
+#include "support/reader/FastTiming.h"
 #include "terminal/CRecordsFile.h"
 
 #include <QFile>
@@ -22,12 +23,7 @@ void DownloadFixture::SetUp() {
         m_log << line;
     });
     m_link->Protocol.SetPortResolver([this](int) { return m_reader.DevicePath(); });
-    QT71Timing timing;
-    timing.statusTimeoutMs = 300;
-    timing.sendPauseMs = 1;
-    timing.readPollMs = 2;
-    timing.readAttempts = 100;
-    m_link->Protocol.SetTiming(timing);
+    m_link->Protocol.SetTiming(FastTiming());
     m_writer = std::make_unique<CTH_RegThread>(s_database->Database(), m_regStoreLock, m_reporter);
     m_writer->Start();
 }

@@ -1,5 +1,6 @@
 #include "terminal/DownloadFixture.h"
 
+#include "support/reader/FastTiming.h"
 #include "terminal/CRecordsFile.h"
 #include "terminal/C_ViewCommon.h"
 
@@ -127,9 +128,8 @@ TEST_F(DownloadTest, StopTakesEffectAfterTheCurrentRecord) {
 TEST_F(DownloadTest, ReaderHangingUpMidDownloadKeepsWhatWasAcknowledged) {
     const auto records = AddRecords(3);
     // Long pauses leave the test time to pull the plug between two records.
-    QT71Timing timing;
+    QT71Timing timing = FastTiming();
     timing.sendPauseMs = 50;
-    timing.readAttempts = 100;
     m_link->Protocol.SetTiming(timing);
     StartDownload();
     const std::string firstAcknowledged = Wake + StatusRequest + RecordRequest + Ack;

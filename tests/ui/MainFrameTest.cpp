@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "platform/settings/SettingsFile.h"
 #include "reader/CFakeReader.h"
+#include "reader/FastTiming.h"
 #include "resources/Texts.h"
 #include "terminal/StoredRegs.h"
 #include "ui/CD_Status.h"
@@ -45,6 +46,7 @@ protected:
         PrepareReturningUser();
         MakeDatabase();
         ASSERT_TRUE(Start(password));
+        Document().Terminal().Protocol.SetTiming(FastTiming());
     }
 
     void AddRecords(int count) {

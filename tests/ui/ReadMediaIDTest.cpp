@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "env/TestEnvironment.h"
 #include "reader/CFakeReader.h"
+#include "reader/FastTiming.h"
 #include "terminal/CTerminalLink.h"
 
 #include "MessageBoxRecorder.h"
@@ -27,13 +28,7 @@ class ReadMediaIDTest : public ::testing::Test {
 protected:
     ReadMediaIDTest() : link(portLock, {}) {
         TermReader = QStringLiteral("Reader");
-        QT71Timing timing;
-        timing.statusTimeoutMs = 300;
-        timing.statusGiveUpPauseMs = 20;
-        timing.sendPauseMs = 2;
-        timing.readPollMs = 1;
-        timing.readAttempts = 200;
-        link.Protocol.SetTiming(timing);
+        link.Protocol.SetTiming(FastTiming());
         const std::string device = reader.DevicePath();
         link.Protocol.SetPortResolver([device](int) { return device; });
     }
