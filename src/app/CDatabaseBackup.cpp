@@ -5,11 +5,10 @@
 #include "app/CDocWaitCursor.h"
 #include "app/CLog.h"
 #include "app/CPrivateFile.h"
+#include "app/DatabaseVersion.h"
 #include "app/Profile.h"
 #include "common/TextConversion.h"
-#include "platform/db/CDbException.h"
 #include "platform/db/CService.h"
-#include "platform/db/CStatement.h"
 #include "platform/zip/CZipArchive.h"
 #include "resources/Texts.h"
 
@@ -17,7 +16,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdint>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -44,7 +42,7 @@ std::string ArchivePassword() {
 }
 
 std::string DbPassword() {
-    return ToAnsiString(GetProfileString("Settings", "DbPassword", "quillbox"));
+    return ToUtf8(GetDatabasePassword());
 }
 
 QStringList BackupFilters() {
@@ -110,23 +108,10 @@ bool IsSameFile(const QString& path, const std::string& other) {
 void CheckVersion(const std::string& path) {
     const DatabasePtr restored = CDatabase::Make(path, DbPassword());
     restored->Connect();
-    std::int32_t major = 0;
-    std::int32_t minor = 0;
-    {
-        const TransactionPtr transaction = CTransaction::Make(restored);
-        transaction->Start();
-        const StatementPtr statement = CStatement::Make(transaction);
-        statement->Prepare("select ver_major, ver_minor from tbl_version");
-        statement->Execute();
-        if (statement->Fetch()) {
-            statement->Get(1, major);
-            statement->Get(2, minor);
-        }
-        transaction->Commit();
-    }
+    const DatabaseVersion version = DatabaseVersion::Read(restored);
     restored->Disconnect();
-    if (major != 2 || minor != 3)
-        throw Refusal{FormatString(kWrongVersion, major, minor)};
+    if (!version.IsSupported())
+        throw Refusal{FormatString(kWrongVersion, version.major, version.minor)};
 }
 
 // One rename, so the database file is either the old one or the whole new one; the new one

@@ -3,11 +3,12 @@
 #include "app/CFrameCommands.h"
 #include "app/CTerminationSignals.h"
 #include "app/C_BriselDoc.h"
+#include "app/DatabaseVersion.h"
 #include "app/Globals.h"
 #include "app/Profile.h"
 #include "app/Settings.h"
 #include "common/TextConversion.h"
-#include "platform/db/CStatement.h"
+#include "platform/db/CDbException.h"
 #include "platform/os/ExecutableFolder.h"
 #include "resources/Texts.h"
 #include "terminal/CRecordsFile.h"
@@ -121,28 +122,19 @@ bool C_BriselApp::InitInstance() {
 }
 
 bool C_BriselApp::OpenDatabase() {
-    const QString password =
-        GetProfileString(SettingsSection, QStringLiteral("DbPassword"), QStringLiteral("quillbox"));
+    DatabaseVersion version;
     try {
-        theDatabase =
-            CDatabase::Make(QFile::encodeName(DatabasePath).toStdString(), ToUtf8(password));
+        theDatabase = CDatabase::Make(QFile::encodeName(DatabasePath).toStdString(),
+                                      ToUtf8(GetDatabasePassword()));
         theDatabase->Connect();
-
-        const TransactionPtr transaction = CTransaction::Make(theDatabase);
-        transaction->Start();
-        const StatementPtr statement = CStatement::Make(transaction);
-        statement->Prepare("select * from tbl_version");
-        statement->Execute();
-        if (!statement->Fetch())
-            throw CDbException("The version table tbl_version holds no row.");
-        statement->Get("ver_major", DbVersionMajor);
-        statement->Get("ver_minor", DbVersionMinor);
-        transaction->Commit();
+        version = DatabaseVersion::Read(theDatabase);
     } catch (const CDbException& error) {
         CMessageBox::Show(nullptr, ToWide(error.what()), QMessageBox::Critical);
         return false;
     }
-    if (DbVersionMajor != 2 || DbVersionMinor != 3) {
+    DbVersionMajor = version.major;
+    DbVersionMinor = version.minor;
+    if (!version.IsSupported()) {
         CMessageBox::Show(nullptr, FormatString(154, DbVersionMajor, DbVersionMinor));
         return false;
     }

@@ -25,3 +25,8 @@ void WriteProfileInt(const QString& section, const QString& key, int value) {
 void WriteProfileBinary(const QString& section, const QString& key, const QByteArray& value) {
     SettingsFile().WriteBinary(section, key, value);
 }
+
+QString GetDatabasePassword() {
+    return GetProfileString(QStringLiteral("Settings"), QStringLiteral("DbPassword"),
+                            QStringLiteral("quillbox"));
+}

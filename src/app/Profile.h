@@ -16,3 +16,6 @@ QByteArray GetProfileBinary(const QString& section, const QString& key);
 void WriteProfileString(const QString& section, const QString& key, const QString& value);
 void WriteProfileInt(const QString& section, const QString& key, int value);
 void WriteProfileBinary(const QString& section, const QString& key, const QByteArray& value);
+
+// The database password an administrator may set as "DbPassword" in "Settings".
+QString GetDatabasePassword();
