@@ -38,7 +38,7 @@ void DownloadFixture::StartDownload(bool silent) {
     params->link = m_link.get();
     params->reporter = &m_reporter;
     params->writer = m_writer.get();
-    params->recordsFolder = m_env.programFolder();
+    params->recordsFolder = m_recordsFolder;
     params->readerTerm = "Reader";
     params->today = [this] { return m_today; };
     params->silent = silent;

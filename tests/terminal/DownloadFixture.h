@@ -46,6 +46,7 @@ protected:
     std::unique_ptr<CTH_RegThread> m_writer;
     CDownloadWorker m_worker;
     QDate m_today{2026, 12, 18};
+    QString m_recordsFolder = m_env.programFolder();
 
 private:
     mutable std::mutex m_logMutex;

@@ -240,17 +240,8 @@ TEST_F(DownloadTest, EachDownloadAppendsToTheFileOfItsOwnMonth) {
 
 TEST_F(DownloadTest, RecordsFileThatCannotBeOpenedEndsBeforeAnyRecord) {
     AddRecords(1);
-    m_env.programFolder();
-    auto params = std::make_unique<DownloadParams>();
-    params->link = m_link.get();
-    params->reporter = &m_reporter;
-    params->writer = m_writer.get();
-    params->recordsFolder = m_env.root() + "/no such folder/";
-    params->readerTerm = "Reader";
-    params->today = [this] { return m_today; };
-    m_link->WorkerRunning = true;
-    m_worker.Start(std::move(params));
-    WaitForDownloadEnd();
+    m_recordsFolder = m_env.root() + "/no such folder/";
+    Download();
 
     EXPECT_TRUE(m_reader.Received().empty());
     EXPECT_EQ(m_reader.RecordsLeft(), 1u);
