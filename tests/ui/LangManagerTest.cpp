@@ -2,6 +2,7 @@
 #include "ui/CLangManager.h"
 
 #include "MessageBoxRecorder.h"
+#include "TextKeys.h"
 #include "app/Settings.h"
 #include "env/TestEnvironment.h"
 #include "resources/Texts.h"
@@ -19,7 +20,6 @@
 #include <dlfcn.h>
 
 #include <set>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -228,16 +228,6 @@ TEST_F(LangManagerTest, CancelAndAnUnselectedListKeepTheChoice) {
 
 // The shipped Serbian library: it names itself, and every text it has is one the program
 // asks for, so no translation sits under a wrong id.
-using TextKey = std::tuple<unsigned, unsigned, unsigned>;
-
-std::set<TextKey> KeysOf(const BriselText* table) {
-    std::set<TextKey> keys;
-    for (const BriselText* entry = table; entry->text; ++entry) {
-        keys.emplace(entry->kind, entry->resource, entry->item);
-    }
-    return keys;
-}
-
 TEST(SrpskiLibrary, TranslatesTheStringTableAndTheMainMenuUnderTheProgramsIds) {
     void* handle = dlopen(SRPSKI_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(handle, nullptr) << dlerror();

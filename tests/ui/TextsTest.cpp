@@ -1,12 +1,11 @@
 #include "resources/Texts.h"
 #include "resources/TextEntries.h"
 
+#include "TextKeys.h"
+
 #include <QString>
 
 #include <gtest/gtest.h>
-
-#include <set>
-#include <tuple>
 
 namespace {
 
@@ -98,19 +97,8 @@ TEST_F(TextsTest, FormatStringUsesTheTextOfItsId) {
     EXPECT_EQ(FormatString(152, QStringLiteral("Units")), "Manage Units");
 }
 
-using TextKey = std::tuple<unsigned, unsigned, unsigned>;
-
-std::set<TextKey> KeysOf(const BriselText* table) {
-    std::set<TextKey> keys;
-    for (const BriselText* entry = table; entry->text; ++entry) {
-        EXPECT_TRUE(keys.emplace(entry->kind, entry->resource, entry->item).second)
-            << "duplicate key " << entry->kind << "/" << entry->resource << "/" << entry->item;
-    }
-    return keys;
-}
-
 TEST_F(TextsTest, BuiltInTableHasOneEntryPerKey) {
-    KeysOf(BuiltInTexts());
+    KeysOf(BuiltInTexts()); // fails on a key given twice
 }
 
 } // namespace
