@@ -21,8 +21,8 @@ const QDateTime kNow(QDate(2026, 12, 18), QTime(23, 5, 9));
 class BackupRestoreTest : public ::testing::Test, protected MaintenanceFixture {
 protected:
     void SetUp() override {
-        AddRegistration("2026-12-01 08:00:00", "0A00000123456701", "0001");
-        AddRegistration("2026-12-01 16:30:00", "0A00000123456701", "0001");
+        database->AddRegistrations({{"0001", "2026-12-01 08:00:00", "0A00000123456701"},
+                                    {"0001", "2026-12-01 16:30:00", "0A00000123456701"}});
         original = Registrations();
         connection = database->Database();
     }
@@ -105,7 +105,7 @@ TEST_F(BackupRestoreTest, RestoreGivesBackWhatTheBackupHeld) {
     EXPECT_FALSE(ProgramFiles().contains("backup.tmp"));
 
     database->Execute("delete from tbl_reg where reg_dt > '2026-12-01 12:00:00'");
-    AddRegistration("2026-12-02 07:00:00", "0B00000123456701", "0002");
+    database->AddRegistrations({{"0002", "2026-12-02 07:00:00", "0B00000123456701"}});
     WriteZip(Archive("ignored.bkp"), "x", "left by a crash"); // any stale content will do
     ASSERT_TRUE(QFile::copy(Archive("ignored.bkp"), env.programFile("backup.tmp")));
     Restore(archive);
@@ -184,7 +184,7 @@ TEST_P(BadArchiveTest, IsAnInvalidFileAndLeavesTheDatabaseAlone) {
     database->Execute("delete from tbl_reg");
     const std::string stale = EngineBackup("stale.fbk");
     ASSERT_TRUE(QFile::copy(QString::fromStdString(stale), env.programFile("backup.tmp")));
-    AddRegistration("2026-12-03 09:00:00", "0C00000123456701", "0003");
+    database->AddRegistrations({{"0003", "2026-12-03 09:00:00", "0C00000123456701"}});
     const QStringList before = Registrations();
     ui.Clear();
 
@@ -304,7 +304,7 @@ TEST_F(BackupRestoreTest, AnArchiveInThePlaceOfTheWorkFilesIsKept) {
 
 TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedWhole) {
     const QString archive = BackUp();
-    AddRegistration("2026-12-04 10:00:00", "0D00000123456701", "0004");
+    database->AddRegistrations({{"0004", "2026-12-04 10:00:00", "0D00000123456701"}});
     const QStringList later = Registrations();
     BackUp();
     database->Execute("delete from tbl_reg");

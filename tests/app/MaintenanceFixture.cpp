@@ -36,11 +36,6 @@ QStringList MaintenanceFixture::ProgramFiles() const {
     return QDir(env.programFolder()).entryList(QDir::Files, QDir::Name);
 }
 
-void MaintenanceFixture::AddRegistration(const std::string& time, const std::string& mediaId,
-                                         const std::string& terminalId) {
-    database->Execute("execute procedure sp_add_reg(?, ?, ?)", {time, mediaId, terminalId});
-}
-
 QStringList MaintenanceFixture::Registrations() {
     QStringList rows;
     for (const auto& row :

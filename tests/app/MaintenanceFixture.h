@@ -28,9 +28,6 @@ public:
     // The program folder's file names, sorted.
     QStringList ProgramFiles() const;
 
-    // Stores a registration through the program's procedure.
-    void AddRegistration(const std::string& time, const std::string& mediaId,
-                         const std::string& terminalId);
     // Every registration as "time media terminal", sorted.
     QStringList Registrations();
 

@@ -180,8 +180,8 @@ TEST_F(ImportWithoutSchemaTest, AFailedDeletionIsShownAndNotLogged) {
 }
 
 TEST_F(RecordsImportTest, DeleteAllAsksFirst) {
-    AddRegistration("2026-01-10 08:00:00", kMedia, "0007");
-    AddRegistration("2026-01-11 08:00:00", kMedia, "0008");
+    database->AddRegistrations(
+        {{"0007", "2026-01-10 08:00:00", kMedia}, {"0008", "2026-01-11 08:00:00", kMedia}});
     const QString question = "ask:Are you sure you want to delete all records\nfrom the database?";
 
     ui.confirm = false;

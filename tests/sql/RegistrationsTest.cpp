@@ -30,8 +30,7 @@ TEST_F(RegistrationsTest, AddRegStoresEachRegistrationOnceWithItsDownloadTime) {
     db.Execute(add, {"2026-03-01 08:00:00", "AA00000000000001", "1A2C", "7"}); // other reader
     db.Execute(add, {"2026-03-01 08:00:00", "BB00000000000001", "1A2B", "8"}); // other medium
     db.Execute(add, {"2026-03-01 08:00:01", "AA00000000000001", "1A2B", "9"}); // other time
-    db.Execute("execute procedure sp_add_reg( ?, ?, ? )",
-               {"2026-03-02 09:30:00", "CC00000000000001", "1A2B"});
+    db.AddRegistrations({{"1A2B", "2026-03-02 09:30:00", "CC00000000000001"}});
     EXPECT_EQ(Registrations(), (Rows{
                                    {"2026-03-01 08:00:00", "AA00000000000001", "1A2B", "5"},
                                    {"2026-03-01 08:00:00", "AA00000000000001", "1A2C", "7"},
@@ -60,8 +59,7 @@ TEST_F(RegistrationsTest, DeleteRegsTakesTheRangeWithOpenNullBounds) {
     for (const Case& c : cases) {
         db.Clean();
         for (const char* day : {"01", "02", "03", "04"})
-            db.Execute("execute procedure sp_add_reg( ?, ?, ? )",
-                       {std::string("2026-01-") + day + " 00:00:00", day, "0001"});
+            db.AddRegistrations({{"0001", std::string("2026-01-") + day + " 00:00:00", day}});
         db.Execute("execute procedure sp_delete_regs( " + c.from + ", " + c.to + " )");
         Rows expected;
         for (const std::string& day : c.remaining)

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-
 using Rows = TestDatabase::Rows;
 
 TEST(RegsZrTest, EachActionComesWithTheReadersLatestUserBeforeIt) {
@@ -17,23 +15,22 @@ TEST(RegsZrTest, EachActionComesWithTheReadersLatestUserBeforeIt) {
                {"A1", "2026-01-01 00:00:00", "3", "Break"});
     db.Execute("execute procedure sp_add_zr_act(?,?,?,?)",
                {"A2", "2026-01-01 12:00:00", "5", "Lunch"}); // an action only from noon
-    for (const auto& [reader, time, medium] : std::initializer_list<std::array<std::string, 3>>{
-             {"0001", "2026-01-01 08:00:00", "U1"},
-             {"0001", "2026-01-01 08:05:00", "A1"},
-             {"0001", "2026-01-01 08:10:00", "A1"},
-             {"0001", "2026-01-01 11:00:00", "A2"},
-             {"0001", "2026-01-01 11:05:00", "A1"},
-             {"0001", "2026-01-01 13:00:00", "A2"},
-             {"0001", "2026-01-01 13:00:01", "A1"}, // after the range
-             {"0002", "2026-01-01 07:50:00", "U2"}, // before the range, still the user
-             {"0002", "2026-01-01 08:05:00", "A1"},
-             {"0002", "2026-01-01 09:00:00", "U2"},
-             {"0002", "2026-01-01 09:30:00", "A1"},
-             {"0003", "2026-01-01 08:00:00", "U3"}, // reader not mapped
-             {"0003", "2026-01-01 08:05:00", "A1"},
-             {"0004", "2026-01-01 08:30:00", "A1"}, // no user before it
-         })
-        db.Execute("execute procedure sp_add_reg( ?, ?, ? )", {time, medium, reader});
+    db.AddRegistrations({
+        {"0001", "2026-01-01 08:00:00", "U1"},
+        {"0001", "2026-01-01 08:05:00", "A1"},
+        {"0001", "2026-01-01 08:10:00", "A1"},
+        {"0001", "2026-01-01 11:00:00", "A2"},
+        {"0001", "2026-01-01 11:05:00", "A1"},
+        {"0001", "2026-01-01 13:00:00", "A2"},
+        {"0001", "2026-01-01 13:00:01", "A1"}, // after the range
+        {"0002", "2026-01-01 07:50:00", "U2"}, // before the range, still the user
+        {"0002", "2026-01-01 08:05:00", "A1"},
+        {"0002", "2026-01-01 09:00:00", "U2"},
+        {"0002", "2026-01-01 09:30:00", "A1"},
+        {"0003", "2026-01-01 08:00:00", "U3"}, // reader not mapped
+        {"0003", "2026-01-01 08:05:00", "A1"},
+        {"0004", "2026-01-01 08:30:00", "A1"}, // no user before it
+    });
 
     const std::string day = "2026-01-01 ";
     EXPECT_EQ(db.Query("select R_ACT_DT, R_USER_DT, R_USER_IBUTTON, R_ACT_TERM_ID, R_ACT_HWACT "

@@ -2,19 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-
 using Rows = TestDatabase::Rows;
-
-namespace {
-
-void AddRegistrations(TestDatabase& db,
-                      std::initializer_list<std::array<std::string, 3>> registrations) {
-    for (const auto& [reader, time, medium] : registrations)
-        db.Execute("execute procedure sp_add_reg( ?, ?, ? )", {time, medium, reader});
-}
-
-} // namespace
 
 // A guard tour: guards' media (categories) and checkpoint media (units) on two readers.
 TEST(ReportTest, RowsCarryTheHoldersAndTimesOfTheTour) {
@@ -31,19 +19,19 @@ TEST(ReportTest, RowsCarryTheHoldersAndTimesOfTheTour) {
     const std::string unit = "execute procedure SP_ADD_UNIT_MEDIAID( ?, ?, ? )";
     db.Query(unit, {"U1", "P1", "2026-01-01 00:00:00"});
     db.Query(unit, {"U2", "P1", "2026-01-01 09:00:00"}); // the checkpoint medium moves
-    AddRegistrations(db, {
-                             {"0001", "2026-01-01 07:59:59", "G1"}, // before the range
-                             {"0001", "2026-01-01 08:00:00", "P1"},
-                             {"0001", "2026-01-01 08:10:00", "G1"},
-                             {"0001", "2026-01-01 08:25:30", "P1"},
-                             {"0001", "2026-01-01 09:40:31", "P2"},
-                             {"0001", "2026-01-01 10:00:00", "G2"},
-                             {"0001", "2026-01-01 10:05:00", "G1"},
-                             {"0001", "2026-01-01 10:05:01", "P1"}, // after the range
-                             {"0002", "2026-01-01 08:30:00", "P1"},
-                             {"0002", "2026-01-01 09:30:00", "P1"},
-                             {"0002", "2026-01-01 09:45:00", "G3"},
-                         });
+    db.AddRegistrations({
+        {"0001", "2026-01-01 07:59:59", "G1"}, // before the range
+        {"0001", "2026-01-01 08:00:00", "P1"},
+        {"0001", "2026-01-01 08:10:00", "G1"},
+        {"0001", "2026-01-01 08:25:30", "P1"},
+        {"0001", "2026-01-01 09:40:31", "P2"},
+        {"0001", "2026-01-01 10:00:00", "G2"},
+        {"0001", "2026-01-01 10:05:00", "G1"},
+        {"0001", "2026-01-01 10:05:01", "P1"}, // after the range
+        {"0002", "2026-01-01 08:30:00", "P1"},
+        {"0002", "2026-01-01 09:30:00", "P1"},
+        {"0002", "2026-01-01 09:45:00", "G3"},
+    });
 
     const Rows rows = db.Query(
         "select R_CATEGORY_ID, R_CATEGORY_NAME, R_UNIT_ID, R_UNIT_NAME, R_TERM_ID, "

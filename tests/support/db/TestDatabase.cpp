@@ -137,6 +137,11 @@ void TestDatabase::Execute(const std::string& sql, const Parameters& parameters)
     transaction->Commit();
 }
 
+void TestDatabase::AddRegistrations(const std::vector<Registration>& registrations) {
+    for (const Registration& r : registrations)
+        Execute("execute procedure sp_add_reg( ?, ?, ? )", {r.time, r.mediaId, r.terminalId});
+}
+
 TestDatabase::Rows TestDatabase::Query(const std::string& sql, const Parameters& parameters) {
     const TransactionPtr transaction = CTransaction::Make(Database());
     transaction->Start();

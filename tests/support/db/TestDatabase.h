@@ -37,6 +37,14 @@ public:
     using Rows = std::vector<std::vector<std::string>>;
     Rows Query(const std::string& sql, const Parameters& parameters = {});
 
+    // Registrations stored through the program's procedure, as a download stores them.
+    struct Registration {
+        std::string terminalId;
+        std::string time;
+        std::string mediaId;
+    };
+    void AddRegistrations(const std::vector<Registration>& registrations);
+
     // Deletes the rows of every table of the schema except tbl_version, so that cases of one
     // test can share the file.
     void Clean();
