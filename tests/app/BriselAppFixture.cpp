@@ -4,7 +4,6 @@
 #include "support/gui/DialogAnswers.h"
 #include "ui/CD_PasswordEnter.h"
 #include "ui/CD_PasswordNew.h"
-#include "ui/CMessageBox.h"
 #include "ui/CPasswordHash.h"
 
 #include <QLineEdit>
@@ -14,17 +13,10 @@ BriselAppFixture::BriselAppFixture()
     : m_dialogs([this](QWidget* modal) {
           if (auto* dialog = qobject_cast<QDialog*>(modal))
               AnswerModal(*dialog);
-      }) {
-    CMessageBox::SetHook([this](QWidget*, const QString& text, QMessageBox::Icon icon,
-                                QMessageBox::StandardButtons buttons) {
-        m_boxes.push_back({text, icon});
-        return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-    });
-}
+      }) {}
 
 BriselAppFixture::~BriselAppFixture() {
     Finish();
-    CMessageBox::SetHook({});
 }
 
 void BriselAppFixture::MakeDatabase() {
@@ -103,8 +95,4 @@ void BriselAppFixture::Finish() {
 
 CMainFrame& BriselAppFixture::Frame() const {
     return *m_app->MainFrame();
-}
-
-std::vector<BriselAppFixture::Box> BriselAppFixture::TakeBoxes() {
-    return std::exchange(m_boxes, {});
 }

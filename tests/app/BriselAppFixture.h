@@ -5,6 +5,7 @@
 #include "env/TestEnvironment.h"
 #include "support/gui/ModalDialogWatcher.h"
 #include "support/gui/TestApplication.h"
+#include "ui/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,7 @@ class CMainFrame;
 // own. Message boxes are answered at once (Yes to questions) and recorded.
 class BriselAppFixture : public ::testing::Test {
 protected:
-    struct Box {
-        QString text;
-        QMessageBox::Icon icon;
-    };
+    using Box = MessageBoxRecorder::Message;
     enum class Password { Enter, Cancel };
 
     static constexpr const char* ThePassword = "quill-7";
@@ -56,13 +54,13 @@ protected:
     static void ClickOk(QDialog& dialog);
 
     CMainFrame& Frame() const;
-    std::vector<Box> TakeBoxes();
+    std::vector<Box> TakeBoxes() { return m_boxes.Take(); }
 
     TestApplication m_qt;
     TestEnvironment m_env;
     std::optional<TestDatabase> m_database;
     std::unique_ptr<C_BriselApp> m_app;
-    std::vector<Box> m_boxes;
+    MessageBoxRecorder m_boxes{MessageBoxRecorder::Questions::AnswerYes};
 
 private:
     void AnswerModal(QDialog& dialog);

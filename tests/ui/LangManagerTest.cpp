@@ -54,7 +54,7 @@ protected:
 
     TestEnvironment env;
     MessageBoxRecorder recorder;
-    std::vector<std::pair<QString, QMessageBox::Icon>>& messages = recorder.messages;
+    std::vector<MessageBoxRecorder::Message>& messages = recorder.messages;
 };
 
 std::vector<QString> Names(const CLangManager::Languages& languages) {
@@ -201,8 +201,8 @@ TEST_F(LangManagerTest, OnlyChoosingAnotherLanguageStoresItWithARestartNotice) {
         EXPECT_EQ(manager.GetActiveLanguage(), "English");
         if (another) {
             ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0].first, LoadString(222));
-            EXPECT_EQ(messages[0].second, QMessageBox::Information);
+            EXPECT_EQ(messages[0].text, LoadString(222));
+            EXPECT_EQ(messages[0].icon, QMessageBox::Information);
         } else {
             EXPECT_TRUE(messages.empty());
         }

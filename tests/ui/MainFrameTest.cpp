@@ -10,12 +10,12 @@
 #include "ui/CD_Status.h"
 #include "ui/CFrameDocUi.h"
 #include "ui/CMainFrame.h"
-#include "ui/CMessageBox.h"
 #include "ui/CTextFileWnd.h"
 #include "ui/C_LogWnd.h"
 #include "ui/C_RegWnd.h"
 #include "ui/C_ViewRaw.h"
 #include "ui/CommandPrompts.h"
+#include "ui/MessageBoxRecorder.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -364,12 +364,7 @@ TEST(FrameDocUiTest, WorkerReportsAreCarriedOverWithoutWaiting) {
     TestEnvironment env;
     CMainFrame frame;
     CFrameDocUi ui(frame);
-    std::vector<QString> boxes;
-    CMessageBox::SetHook(
-        [&boxes](QWidget*, const QString& text, QMessageBox::Icon, QMessageBox::StandardButtons) {
-            boxes.push_back(text);
-            return QMessageBox::Ok;
-        });
+    MessageBoxRecorder boxes;
 
     // Joined before the GUI thread runs again: a call that waited for it would hang here.
     std::thread worker([&ui] {
@@ -381,13 +376,13 @@ TEST(FrameDocUiTest, WorkerReportsAreCarriedOverWithoutWaiting) {
     });
     worker.join();
     EXPECT_EQ(frame.StatusText(), "OK");
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes.messages.empty());
 
     QCoreApplication::processEvents();
     EXPECT_EQ(frame.StatusText(), "CRC Error");
     EXPECT_EQ(frame.GetReaderState(), ReaderState::Error);
     EXPECT_EQ(frame.Progress()->maximum(), 65535);
     EXPECT_EQ(frame.Progress()->value(), 1);
-    EXPECT_EQ(boxes, std::vector<QString>{"CRC Error"});
-    CMessageBox::SetHook({});
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].text, "CRC Error");
 }

@@ -4,11 +4,11 @@
 #include "ui/CPasswordHash.h"
 
 #include "MessageBoxRecorder.h"
-#include "support/gui/TestApplication.h"
 #include "app/Globals.h"
 #include "app/Settings.h"
 #include "env/TestEnvironment.h"
 #include "resources/Texts.h"
+#include "support/gui/TestApplication.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -57,15 +57,15 @@ protected:
     }
     void ExpectOneErrorBox() {
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].first, LoadString(32779));
-        EXPECT_EQ(messages[0].second, QMessageBox::Critical);
+        EXPECT_EQ(messages[0].text, LoadString(32779));
+        EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
         messages.clear();
     }
     static QString StoredHash() { return Settings::Instance().GetString("Param1", QString()); }
 
     TestEnvironment env;
     MessageBoxRecorder recorder;
-    std::vector<std::pair<QString, QMessageBox::Icon>>& messages = recorder.messages;
+    std::vector<MessageBoxRecorder::Message>& messages = recorder.messages;
 };
 
 TEST(PasswordHash, IsSaltedAndVerifiesOnlyTheSamePassword) {

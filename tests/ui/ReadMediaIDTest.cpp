@@ -142,8 +142,8 @@ TEST_F(ReadMediaIDTest, AReaderThatCannotServeIsReportedAfterTheDialogCloses) {
         const int code = Run([](CD_ReadMediaID&) {});
         EXPECT_EQ(code, QDialog::Rejected);
         ASSERT_EQ(boxes.messages.size(), 1u);
-        EXPECT_EQ(boxes.messages[0].first, c.message);
-        EXPECT_EQ(boxes.messages[0].second, QMessageBox::Critical);
+        EXPECT_EQ(boxes.messages[0].text, c.message);
+        EXPECT_EQ(boxes.messages[0].icon, QMessageBox::Critical);
         EXPECT_TRUE(workerEnded);
         EXPECT_EQ(reader.CommandCount('D'), 0);
     }

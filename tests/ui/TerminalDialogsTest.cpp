@@ -50,8 +50,8 @@ TEST_F(TerminalDialogsTest, DatabaseErrorBoxShowsTheEngineText) {
     MessageBoxRecorder boxes;
     ShowDatabaseError(QStringLiteral("lock conflict on no wait transaction"));
     ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_EQ(boxes.messages[0].first, "Database error:\n\nlock conflict on no wait transaction");
-    EXPECT_EQ(boxes.messages[0].second, QMessageBox::Critical);
+    EXPECT_EQ(boxes.messages[0].text, "Database error:\n\nlock conflict on no wait transaction");
+    EXPECT_EQ(boxes.messages[0].icon, QMessageBox::Critical);
 }
 
 class SerialPortDialogTest : public TerminalDialogsTest {
@@ -158,8 +158,8 @@ TEST_F(StatusDialogTest, ADatabaseErrorIsShownAndLeavesTheNameEmpty) {
     db->Disconnect();
     EXPECT_EQ(NameLine(db), "");
     ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_TRUE(boxes.messages[0].first.startsWith("Database error:\n\n"));
-    EXPECT_EQ(boxes.messages[0].second, QMessageBox::Critical);
+    EXPECT_TRUE(boxes.messages[0].text.startsWith("Database error:\n\n"));
+    EXPECT_EQ(boxes.messages[0].icon, QMessageBox::Critical);
 }
 
 } // namespace
