@@ -1,6 +1,7 @@
 #include "app/CRecordingDocUi.h"
 #include "app/C_BriselDoc.h"
 #include "app/Globals.h"
+#include "app/LogTexts.h"
 #include "app/Settings.h"
 #include "platform/settings/SettingsFile.h"
 #include "support/db/TestDatabase.h"
@@ -51,16 +52,7 @@ protected:
         file.Sync();
     }
 
-    // The log file's texts, without the stamps.
-    QStringList LogTexts() const {
-        QFile file(m_doc->Log().Path());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        QStringList texts;
-        for (const QByteArray& line : file.readAll().split('\n'))
-            if (line.size() > 0)
-                texts << QString::fromUtf8(line.mid(16)).remove('\r');
-        return texts;
-    }
+    QStringList LogTexts() const { return ::LogTexts(m_doc->Log().Path()); }
 
     int StoredCount() const { return StoredRegCount(theDatabase); }
 

@@ -1,6 +1,7 @@
 #include "MaintenanceFixture.h"
 
 #include "app/Globals.h"
+#include "app/LogTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,14 +23,7 @@ MaintenanceFixture::~MaintenanceFixture() {
 }
 
 QStringList MaintenanceFixture::LogTexts() const {
-    QFile file(log->Path());
-    QStringList texts;
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.size() > 16)
-            texts << QString::fromUtf8(line.mid(16)).remove('\r');
-    return texts;
+    return ::LogTexts(log->Path());
 }
 
 QStringList MaintenanceFixture::ProgramFiles() const {

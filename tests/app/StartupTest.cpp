@@ -2,6 +2,7 @@
 
 #include "app/C_BriselDoc.h"
 #include "app/Globals.h"
+#include "app/LogTexts.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/settings/SettingsFile.h"
 #include "registers/CD_Terms.h"
@@ -17,17 +18,6 @@
 #include <functional>
 
 namespace {
-
-QStringList LogLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
-    // The text after each line's stamp "%Y%m%d %H%M%S ".
-    for (QString& line : lines)
-        line = line.mid(16);
-    return lines;
-}
 
 std::optional<QString> StoredString(const QString& key) {
     return SettingsFile().ReadString(QStringLiteral("Settings"), key);
@@ -125,7 +115,7 @@ TEST_F(ProgramTest, EndsInOrderOnATerminationSignal) {
     // The run was closed as by the user: the log's STOP line, the settings written.
     const QStringList logs = QDir(m_env.programFolder()).entryList({"Brisel-*.log"});
     ASSERT_EQ(logs.size(), 1);
-    EXPECT_TRUE(LogLines(m_env.programFile(logs[0])).contains("STOP"));
+    EXPECT_TRUE(LogTexts(m_env.programFile(logs[0])).contains("STOP"));
     EXPECT_EQ(StoredString("Reader_EN"), QStringLiteral("Reader"));
 }
 
@@ -143,12 +133,12 @@ TEST_F(StartupTest, PasswordGivesFullRightsAndTheLogFramesTheRun) {
     EXPECT_TRUE(logPath.startsWith(m_env.programFolder() + "Brisel-"));
     Finish();
 
-    const QStringList lines = LogLines(logPath);
+    const QStringList lines = LogTexts(logPath);
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines.first(), "START PORT:001 PASSWORD:YES");
-    // "STOP", the empty line its own line feed leaves, and the end of the file.
-    EXPECT_EQ(lines[lines.size() - 3], "STOP");
-    EXPECT_EQ(lines[lines.size() - 2], "");
+    // "STOP", then the empty line its own line feed leaves at the end of the file.
+    EXPECT_EQ(lines[lines.size() - 2], "STOP");
+    EXPECT_EQ(lines.last(), "");
     EXPECT_TRUE(StoredString("Reader_EN").has_value());
     EXPECT_TRUE(SettingsFile().ReadBinary("Settings", "Placement").has_value());
 }
@@ -164,7 +154,7 @@ TEST_F(StartupTest, CancelledPasswordRunsRestricted) {
     EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
     const QString logPath = m_app->Document()->Log().Path();
     Finish();
-    EXPECT_EQ(LogLines(logPath).first(), "START PORT:001 PASSWORD:NO");
+    EXPECT_EQ(LogTexts(logPath).first(), "START PORT:001 PASSWORD:NO");
 }
 
 TEST_F(StartupTest, FirstPasswordIsSetAndKeptAsHashOnly) {
