@@ -4,6 +4,7 @@
 #include "app/CDatabaseWorkers.h"
 #include "app/CPrivateFile.h"
 #include "app/Profile.h"
+#include "env/TestFiles.h"
 #include "platform/db/CService.h"
 #include "platform/zip/CZipArchive.h"
 
@@ -65,10 +66,7 @@ protected:
     void WriteZip(const QString& path, const std::string& entry, const std::string& content,
                   const std::string& password = CDatabaseBackup::DefaultPassword) {
         const QString source = env.root() + "/entry.src";
-        QFile file(source);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content.data(), static_cast<qint64>(content.size()));
-        file.close();
+        WriteFileBytes(source, QByteArray::fromStdString(content));
         CZipArchive archive;
         archive.Open(path.toStdString(), CZipArchive::Mode::Create);
         archive.SetPassword(password);
@@ -197,18 +195,12 @@ TEST_P(BadArchiveTest, IsAnInvalidFileAndLeavesTheDatabaseAlone) {
     EXPECT_FALSE(LogTexts().join("\n").contains("RESTORE"));
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Archives, BadArchiveTest,
     ::testing::Values(
         BadArchive{"NotAZip",
                    [](BackupRestoreTest&, const QString& path, const QString&) {
-                       WriteBytes(path, "this is a text file, not an archive\n");
+                       WriteFileBytes(path, "this is a text file, not an archive\n");
                    }},
         BadArchive{"NoBackupEntry",
                    [](BackupRestoreTest& test, const QString& path, const QString&) {
@@ -224,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](BackupRestoreTest&, const QString& path, const QString& real) {
                        QFile file(real);
                        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-                       WriteBytes(path, file.readAll().chopped(file.size() / 3));
+                       WriteFileBytes(path, file.readAll().chopped(file.size() / 3));
                    }},
         BadArchive{"Missing", [](BackupRestoreTest&, const QString&, const QString&) {}}),
     [](const ::testing::TestParamInfo<BadArchive>& info) { return std::string(info.param.name); });

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "env/TestEnvironment.h"
+#include "env/TestFiles.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -20,10 +21,7 @@ protected:
     CLog::Clock clock() {
         return [this] { return now; };
     }
-    QByteArray fileText(const QString& name) const {
-        QFile file(env.programFile(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray fileText(const QString& name) const { return FileBytes(env.programFile(name)); }
 
     TestEnvironment env;
     QDateTime now{QDate(2011, 3, 31), QTime(23, 59, 58)};

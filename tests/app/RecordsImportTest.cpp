@@ -3,11 +3,10 @@
 #include "app/CImportProgress.h"
 #include "app/CRecordsImport.h"
 #include "app/DeleteAllRegistrations.h"
+#include "env/TestFiles.h"
 #include "terminal/CRecordingReporter.h"
 
 #include <gtest/gtest.h>
-
-#include <QFile>
 
 namespace {
 
@@ -32,10 +31,7 @@ protected:
 
     void Import(const QByteArray& content) {
         chosen = env.root() + "/Brisel-2026-01.txt";
-        QFile file(chosen);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
+        WriteFileBytes(chosen, content);
         Run();
     }
 

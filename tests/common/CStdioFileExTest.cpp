@@ -1,4 +1,5 @@
 #include "common/CStdioFileEx.h"
+#include "env/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,7 @@ protected:
         return file.readAll();
     }
 
-    void Put(const QByteArray& bytes) const {
-        QFile file(Path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
+    void Put(const QByteArray& bytes) const { WriteFileBytes(Path(), bytes); }
 
     std::vector<QString> Lines(int codePage = CStdioFileEx::CodePageAnsi) const {
         CStdioFileEx file;

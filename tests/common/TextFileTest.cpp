@@ -1,9 +1,9 @@
 #include "common/TextFile.h"
+#include "env/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <system_error>
@@ -66,10 +66,7 @@ TEST(GetTextFileEncoding, DecidedByTheBytesPresent) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("import.txt");
     for (const Case& c : cases) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.bytes);
-        file.close();
+        WriteFileBytes(path, c.bytes);
         EXPECT_EQ(GetTextFileEncoding(path), c.encoding) << c.bytes.toHex().toStdString();
     }
 }

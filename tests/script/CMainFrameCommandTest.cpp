@@ -112,7 +112,7 @@ TEST_F(MainFrameCommandTest, EditKeysCutPasteAndUndo) {
 }
 
 TEST_F(MainFrameCommandTest, OpenAndSaveThroughTheirDialogs) {
-    WriteFile(Path("first.sql"), "select 4 from rdb$database\r\n");
+    WriteFileBytes(Path("first.sql"), "select 4 from rdb$database\r\n");
     RunWithDialogs([&] { frame.OnFileOpen(); }, {ChooseFile(Path("first.sql"))});
     EXPECT_EQ(frame.Editor()->Text(), "select 4 from rdb$database\r\n");
 
@@ -120,7 +120,7 @@ TEST_F(MainFrameCommandTest, OpenAndSaveThroughTheirDialogs) {
     QString proposed;
     RunWithDialogs([&] { frame.OnFileSave(); }, {ChooseFile(Path("second"), &proposed)});
     EXPECT_EQ(proposed, "first.sql");
-    EXPECT_EQ(ReadFile(Path("second.sql")), "select 4 from rdb$database\r\n");
+    EXPECT_EQ(FileBytes(Path("second.sql")), "select 4 from rdb$database\r\n");
     EXPECT_EQ(frame.CurrentFileName(), "second.sql");
 
     // An existing file is replaced only after the user agreed.
@@ -129,14 +129,14 @@ TEST_F(MainFrameCommandTest, OpenAndSaveThroughTheirDialogs) {
     RunWithDialogs(
         [&] { frame.OnFileSave(); },
         {ChooseFile(Path("first.sql")), AnswerMessage(overwrite, QMessageBox::No), Cancel()});
-    EXPECT_EQ(ReadFile(Path("first.sql")), "select 4 from rdb$database\r\n");
+    EXPECT_EQ(FileBytes(Path("first.sql")), "select 4 from rdb$database\r\n");
     RunWithDialogs([&] { frame.OnFileSave(); },
                    {ChooseFile(Path("first.sql")), AnswerMessage(overwrite, QMessageBox::Yes)});
-    EXPECT_EQ(ReadFile(Path("first.sql")), "select 5 from rdb$database");
+    EXPECT_EQ(FileBytes(Path("first.sql")), "select 5 from rdb$database");
 }
 
 TEST_F(MainFrameCommandTest, UnsavedEditsAreOfferedForSavingBeforeTheyAreReplaced) {
-    WriteFile(Path("other.sql"), "select 6 from rdb$database");
+    WriteFileBytes(Path("other.sql"), "select 6 from rdb$database");
     frame.Editor()->SetText("create table edits (n integer)");
     SeenMessage question;
 
@@ -152,7 +152,7 @@ TEST_F(MainFrameCommandTest, UnsavedEditsAreOfferedForSavingBeforeTheyAreReplace
     RunWithDialogs([&] { frame.OnFileOpen(); },
                    {AnswerMessage(question, QMessageBox::Yes), ChooseFile(Path("edits.sql")),
                     ChooseFile(Path("other.sql"))});
-    EXPECT_EQ(ReadFile(Path("edits.sql")), "create table edits (n integer)");
+    EXPECT_EQ(FileBytes(Path("edits.sql")), "create table edits (n integer)");
     EXPECT_EQ(frame.Editor()->Text(), "select 6 from rdb$database");
 
     // Unchanged since opened: no question.

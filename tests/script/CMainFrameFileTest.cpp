@@ -16,22 +16,22 @@ const QByteArray MixedScript("create table t (n varchar(10))^\r\n"
                              96);
 
 TEST_F(MainFrameFileTest, OpenAndSaveKeepEveryByte) {
-    WriteFile(Path("in.sql"), MixedScript);
+    WriteFileBytes(Path("in.sql"), MixedScript);
     ASSERT_TRUE(frame.OpenScript(Path("in.sql")));
     EXPECT_EQ(frame.Editor()->Text(), MixedScript);
     EXPECT_EQ(frame.CurrentFileName(), QStringLiteral("in.sql"));
 
     ASSERT_TRUE(frame.SaveScript(Path("out.sql")));
-    EXPECT_EQ(ReadFile(Path("out.sql")), MixedScript);
+    EXPECT_EQ(FileBytes(Path("out.sql")), MixedScript);
     EXPECT_EQ(frame.CurrentFileName(), QStringLiteral("out.sql"));
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("BriselScript"));
 }
 
 TEST_F(MainFrameFileTest, SavingOverALongerFileLeavesNothingOfIt) {
-    WriteFile(Path("old.sql"), QByteArray(4000, 'x'));
+    WriteFileBytes(Path("old.sql"), QByteArray(4000, 'x'));
     frame.Editor()->SetText("select 1 from rdb$database");
     ASSERT_TRUE(frame.SaveScript(Path("old.sql")));
-    EXPECT_EQ(ReadFile(Path("old.sql")), QByteArray("select 1 from rdb$database"));
+    EXPECT_EQ(FileBytes(Path("old.sql")), QByteArray("select 1 from rdb$database"));
 }
 
 TEST_F(MainFrameFileTest, ABinaryFileOpensUpToItsFirstZeroByte) {
@@ -45,11 +45,11 @@ TEST_F(MainFrameFileTest, ABinaryFileOpensUpToItsFirstZeroByte) {
         {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "\x89PNG\r\n\x1a\n"},
     };
     for (const Case& c : cases) {
-        WriteFile(Path("binary.sql"), c.file);
+        WriteFileBytes(Path("binary.sql"), c.file);
         ASSERT_TRUE(frame.OpenScript(Path("binary.sql")));
         EXPECT_EQ(frame.Editor()->Text(), c.text);
         ASSERT_TRUE(frame.SaveScript(Path("again.sql")));
-        EXPECT_EQ(ReadFile(Path("again.sql")), c.text);
+        EXPECT_EQ(FileBytes(Path("again.sql")), c.text);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "script/CScriptProfile.h"
 #include "env/TestEnvironment.h"
+#include "env/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,9 +27,7 @@ TEST(ScriptProfileTest, DbPasswordComesFromTheToolsOwnFile) {
         const QString path = env.settingsFolder() + QStringLiteral("/BriselScript.ini");
         if (c.file) {
             ASSERT_TRUE(QDir().mkpath(env.settingsFolder()));
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.file);
+            WriteFileBytes(path, c.file);
         }
         EXPECT_EQ(CScriptProfile::DbPassword(), c.password) << (c.file ? c.file : "no file");
         // Only read: a missing file stays missing.
@@ -39,10 +38,8 @@ TEST(ScriptProfileTest, DbPasswordComesFromTheToolsOwnFile) {
 TEST(ScriptProfileTest, BriselsFileIsNotTheToolsFile) {
     TestEnvironment env;
     ASSERT_TRUE(QDir().mkpath(env.settingsFolder()));
-    QFile file(env.settingsFolder() + QStringLiteral("/Brisel.ini"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Settings]\nDbPassword=brisel\n");
-    file.close();
+    WriteFileBytes(env.settingsFolder() + QStringLiteral("/Brisel.ini"),
+                   "[Settings]\nDbPassword=brisel\n");
     EXPECT_EQ(CScriptProfile::DbPassword(), "quillbox");
 }
 

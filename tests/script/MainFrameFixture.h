@@ -1,11 +1,11 @@
 #pragma once
 
 #include "env/TestEnvironment.h"
+#include "env/TestFiles.h"
 #include "script/CMainFrame.h"
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/TestApplication.h"
 
-#include <QByteArray>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -14,9 +14,6 @@ class MainFrameFixture : public testing::Test {
 protected:
     QString Path(const QString& name) const;
     QString DatabasePath() const { return env.programFile(QStringLiteral("brisel.db")); }
-
-    static void WriteFile(const QString& path, const QByteArray& bytes);
-    static QByteArray ReadFile(const QString& path);
 
     TestEnvironment env;
     TestApplication app;

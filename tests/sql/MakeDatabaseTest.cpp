@@ -1,3 +1,4 @@
+#include "env/TestFiles.h"
 #include "platform/db/CStatement.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,6 @@ ToolRun MakeDatabase(const QString& target, const QStringList& scripts) {
     tool.start(BRISEL_MAKEDB, QStringList{target} + scripts);
     EXPECT_TRUE(tool.waitForFinished(60000));
     return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
-}
-
-void WriteFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
 }
 
 const QString kSchema = BRISEL_SOURCE_DIR "/sql/brisel.sql";
@@ -56,7 +51,7 @@ TEST(MakeDatabaseTest, MakesAMissingFileAtVersion2_3) {
 TEST(MakeDatabaseTest, NeverTouchesAnExistingFile) {
     QTemporaryDir folder;
     const QString target = folder.filePath("brisel.db");
-    WriteFile(target, "the user's data");
+    WriteFileBytes(target, "the user's data");
     EXPECT_EQ(MakeDatabase(target, {kSchema}).exitCode, 0);
     QFile existing(target);
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
@@ -66,7 +61,7 @@ TEST(MakeDatabaseTest, NeverTouchesAnExistingFile) {
 TEST(MakeDatabaseTest, AFailingScriptLeavesNoFileAndTellsTheEnginesText) {
     QTemporaryDir folder;
     const QString script = folder.filePath("broken.sql");
-    WriteFile(script, "create table a (id integer)^create tabel b (id integer)");
+    WriteFileBytes(script, "create table a (id integer)^create tabel b (id integer)");
     const QString target = folder.filePath("brisel.db");
     const ToolRun run = MakeDatabase(target, {script});
     EXPECT_EQ(run.exitCode, 1);

@@ -1,9 +1,9 @@
 #include "terminal/DownloadFixture.h"
 
+#include "support/env/TestFiles.h"
 #include "support/reader/FastTiming.h"
 #include "terminal/CRecordsFile.h"
 
-#include <QFile>
 #include <thread>
 
 std::unique_ptr<TestDatabase> DownloadFixture::s_database;
@@ -64,10 +64,7 @@ QStringList DownloadFixture::LogLines() const {
 }
 
 QByteArray DownloadFixture::RecordsFileBytes(const QDate& month) const {
-    QFile file(CRecordsFile::PathFor(m_env.programFolder(), month));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return FileBytes(CRecordsFile::PathFor(m_env.programFolder(), month));
 }
 
 void DownloadFixture::ExpectAllFree() {

@@ -3,6 +3,7 @@
 
 #include "app/Settings.h"
 #include "env/TestEnvironment.h"
+#include "env/TestFiles.h"
 #include "support/gui/DialogAnswers.h"
 
 #include "support/gui/TestApplication.h"
@@ -26,14 +27,8 @@ protected:
 
     QString Write(const QString& name, const QByteArray& bytes) {
         const QString path = env.programFile(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        WriteFileBytes(path, bytes);
         return path;
-    }
-    static QByteArray Read(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     static QString Shown(const CTextFileWnd& wnd) { return wnd.TextControl()->toPlainText(); }
 
@@ -45,7 +40,7 @@ TEST_F(TextFileWndTest, ShowsTheFileReadOnlyWithoutChangingIt) {
     const QString path = Write("Brisel-2026-12.log", "20261218 101500 START\r\n20261218 "
                                                      "101501 STATUS OK\r\nZa\xc5\xa1to\r\n");
     QFile::setPermissions(path, QFile::ReadOwner);
-    const QByteArray before = Read(path);
+    const QByteArray before = FileBytes(path);
     C_LogWnd wnd;
     EXPECT_EQ(wnd.windowTitle(), "Brisel Log");
     wnd.SetFileName(path);
@@ -55,7 +50,7 @@ TEST_F(TextFileWndTest, ShowsTheFileReadOnlyWithoutChangingIt) {
     EXPECT_TRUE(wnd.TextControl()->isReadOnly());
     EXPECT_EQ(wnd.windowTitle(), "Log: Brisel-2026-12.log");
     EXPECT_FALSE(QFile::permissions(path) & QFile::WriteOwner);
-    EXPECT_EQ(Read(path), before);
+    EXPECT_EQ(FileBytes(path), before);
 }
 
 TEST_F(TextFileWndTest, BytesThatAreNoUtf8ReadOneCharacterEach) {
