@@ -225,7 +225,8 @@ void CMainFrame::CreateStatusBar() {
     bar->setSizeGripEnabled(true);
 
     auto* result = new QWidget(bar);
-    result->setFixedWidth(ResultPaneWidth);
+    // Widens for a longer result, which the frame's fonts would otherwise cut off.
+    result->setMinimumWidth(ResultPaneWidth);
     m_resultStack = new QStackedLayout(result);
     m_resultStack->setContentsMargins(0, 0, 0, 0);
     m_resultPane = MakePane(result);

@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -357,6 +358,25 @@ TEST(CommandPromptsTest, PromptsAndToolTipsComeFromTheTermsAndTheTexts) {
         EXPECT_EQ(CommandPrompt(c.id), c.prompt);
         EXPECT_EQ(CommandToolTip(c.id), c.toolTip);
     }
+}
+
+TEST(MainFrameStatusBarTest, ALongResultIsShownWhole) {
+    TestApplication qt;
+    TestEnvironment env;
+    CMainFrame frame;
+    frame.show();
+    const QString result = QStringLiteral("Reader is busy or not connected.");
+    frame.SetStatusText(result);
+    QLabel* pane = nullptr;
+    for (QLabel* label : frame.statusBar()->findChildren<QLabel*>())
+        if (label->text() == result)
+            pane = label;
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [pane, &result] {
+            return pane->contentsRect().width() >= pane->fontMetrics().horizontalAdvance(result);
+        },
+        2000));
 }
 
 TEST(FrameDocUiTest, WorkerReportsAreCarriedOverWithoutWaiting) {
