@@ -2,6 +2,7 @@
 #include "platform/db/CDbException.h"
 #include "platform/db/CStatement.h"
 #include "support/db/TestDatabase.h"
+#include "support/env/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -81,18 +82,17 @@ TEST_F(CServiceTest, RestoreReplacesTheDatabaseWithItsBackup) {
     EXPECT_EQ(Stored(), 7);
 }
 
-TEST_F(CServiceTest, AFailedJobIsReportedByWait) {
+TEST_F(CServiceTest, AFailedJobIsReportedWithTheEnginesText) {
     const std::string notABackup = file.Path() + ".txt";
-    {
-        QFile text(QString::fromStdString(notABackup));
-        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-        text.write("this is no backup\n");
-    }
+    WriteFileBytes(QString::fromStdString(notABackup), "this is no backup\n");
     CService service;
     service.Connect();
     const std::string target = file.Path() + ".new";
-    EXPECT_NO_THROW(service.StartRestore(notABackup, target, 4096, true));
-    const std::string failure = Failure([&] { service.Wait(); });
+    // A job that fails at once may be reported by its start already, else by Wait.
+    const std::string failure = Failure([&] {
+        service.StartRestore(notABackup, target, 4096, true);
+        service.Wait();
+    });
     EXPECT_NE(failure.find("backup"), std::string::npos) << failure;
 
     file.Release();
