@@ -29,6 +29,8 @@ CD_Status::CD_Status(const DatabasePtr& database, QWidget* parent)
         layout->addWidget(value, row++, 1);
     }
     layout->addWidget(MakeButtons(false), row, 0, 1, 2);
+    // A long name widens the values' column, not the gap after the labels.
+    layout->setColumnStretch(1, 1);
     Prepare(database);
 }
 
