@@ -11,6 +11,14 @@ namespace {
 // The write end for the handler; one object at a time owns it.
 volatile sig_atomic_t theWakeFd = -1;
 
+sigset_t SignalSet(const int* numbers, std::size_t count) {
+    sigset_t set;
+    sigemptyset(&set);
+    for (std::size_t i = 0; i < count; ++i)
+        sigaddset(&set, numbers[i]);
+    return set;
+}
+
 } // namespace
 
 CTerminationSignals::CTerminationSignals(std::function<void()> onSignal)
@@ -33,6 +41,14 @@ CTerminationSignals::CTerminationSignals(std::function<void()> onSignal)
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < std::size(Signals); ++i)
         sigaction(Signals[i], &action, &m_previous[i]);
+    // One that came while they were held reaches the handler now.
+    const sigset_t held = SignalSet(Signals, std::size(Signals));
+    pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
+}
+
+void CTerminationSignals::Hold() {
+    const sigset_t held = SignalSet(Signals, std::size(Signals));
+    pthread_sigmask(SIG_BLOCK, &held, nullptr);
 }
 
 CTerminationSignals::~CTerminationSignals() {

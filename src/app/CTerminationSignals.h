@@ -21,6 +21,11 @@ public:
     CTerminationSignals(const CTerminationSignals&) = delete;
     CTerminationSignals& operator=(const CTerminationSignals&) = delete;
 
+    // Holds the signals back from this thread and the threads it starts until an object is
+    // made: one that comes while the engine attaches would reach the engine's handler, which
+    // shuts the engine down under the start-up and leaves the program unable to end.
+    static void Hold();
+
 private:
     static void Handler(int signal);
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTest>
 
 #include <functional>
 
@@ -105,10 +106,12 @@ TEST_F(ProgramTest, EndsInOrderOnATerminationSignal) {
     QProcess program;
     program.start(m_program, {});
     ASSERT_TRUE(program.waitForStarted());
-    // The database engine holds the signal until the program has taken it over.
-    for (int i = 0; i < 100 && !program.waitForFinished(100); ++i)
-        program.terminate();
-    ASSERT_EQ(program.state(), QProcess::NotRunning);
+    // The program holds the signals back from the start, before it takes its instance lock,
+    // until its handler is in place: one that comes while the engine attaches is not lost.
+    const QString lock = m_env.runtimeDir() + "/BriselMutex.lock";
+    ASSERT_TRUE(QTest::qWaitFor([&lock] { return QFile::exists(lock); }, 30000));
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
 
