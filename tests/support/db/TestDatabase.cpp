@@ -4,6 +4,7 @@
 #include "platform/db/CStatement.h"
 #include "script/ScriptExecution.h"
 
+#include <gtest/gtest.h>
 #include <ibase.h>
 
 #include <cstdio>
@@ -28,6 +29,16 @@ void Run(const DatabasePtr& database, std::string_view script) {
     if (!outcome.succeeded)
         throw std::runtime_error("test database: " + outcome.error);
 }
+
+// Ends the engine after the last test, before the exit handlers unload it: the thread of a
+// service job still winding down would otherwise crash the program on its way out.
+class EngineShutdown : public testing::Environment {
+public:
+    void TearDown() override { fb_shutdown(10000, fb_shutrsn_app_stopped); }
+};
+
+const testing::Environment* const engineShutdown =
+    testing::AddGlobalTestEnvironment(new EngineShutdown);
 
 StatementPtr Prepared(const TransactionPtr& transaction, const std::string& sql,
                       const TestDatabase::Parameters& parameters) {
