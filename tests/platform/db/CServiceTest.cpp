@@ -1,6 +1,5 @@
 #include "platform/db/CService.h"
 #include "platform/db/CDbException.h"
-#include "platform/db/CStatement.h"
 #include "support/db/TestDatabase.h"
 #include "support/env/TestFiles.h"
 
@@ -15,31 +14,13 @@ namespace {
 class CServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Run("create table t (id integer)");
-        Run("insert into t values (7)");
+        file.Execute("create table t (id integer)");
+        file.Execute("insert into t values (7)");
         file.Release();
         backup = file.Path() + ".bak";
     }
 
-    void Run(const std::string& sql) {
-        const TransactionPtr transaction = CTransaction::Make(file.Database());
-        transaction->Start();
-        CStatement::Make(transaction)->ExecuteImmediate(sql);
-        transaction->Commit();
-    }
-
-    std::int32_t Stored() {
-        const TransactionPtr transaction = CTransaction::Make(file.Database());
-        transaction->Start();
-        const StatementPtr statement = CStatement::Make(transaction);
-        statement->Prepare("select id from t");
-        statement->Execute();
-        std::int32_t id = -1;
-        if (statement->Fetch())
-            statement->Get(1, id);
-        transaction->Commit();
-        return id;
-    }
+    TestDatabase::Rows Stored() { return file.Query("select id from t"); }
 
     void BackUp() {
         CService service;
@@ -76,10 +57,10 @@ TEST_F(CServiceTest, RestoreReplacesTheDatabaseWithItsBackup) {
     BackUp();
     BackUp(); // a backup file left from before is overwritten
     ASSERT_TRUE(QFile::exists(QString::fromStdString(backup)));
-    Run("update t set id = 8");
+    file.Execute("update t set id = 8");
     file.Release();
     Restore(backup);
-    EXPECT_EQ(Stored(), 7);
+    EXPECT_EQ(Stored(), TestDatabase::Rows{{"7"}});
 }
 
 TEST_F(CServiceTest, AFailedJobIsReportedWithTheEnginesText) {
@@ -109,7 +90,7 @@ TEST_F(CServiceTest, RestoreWithoutReplaceKeepsAnExistingFile) {
                   service.Wait();
               }),
               "");
-    EXPECT_EQ(Stored(), 7);
+    EXPECT_EQ(Stored(), TestDatabase::Rows{{"7"}});
 }
 
 TEST(CServiceStateTest, JobsNeedAConnection) {

@@ -16,28 +16,11 @@ class ConnectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         database = file.Database();
-        Run("create table t (id integer)");
+        file.Execute("create table t (id integer)");
     }
 
-    void Run(const std::string& sql) {
-        const TransactionPtr transaction = CTransaction::Make(database);
-        transaction->Start();
-        CStatement::Make(transaction)->ExecuteImmediate(sql);
-        transaction->Commit();
-    }
-
-    int Count() {
-        const TransactionPtr transaction = CTransaction::Make(database);
-        transaction->Start();
-        const StatementPtr statement = CStatement::Make(transaction);
-        statement->Prepare("select count(*) as total from t");
-        statement->Execute();
-        statement->Fetch();
-        std::int32_t total = -1;
-        statement->Get("total", total);
-        transaction->Commit();
-        return total;
-    }
+    // The committed rows, as another transaction sees them.
+    int Count() { return std::stoi(file.Query("select count(*) from t").at(0).at(0)); }
 
     TestDatabase file{TestDatabase::Content::Empty};
     DatabasePtr database;
