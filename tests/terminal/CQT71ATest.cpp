@@ -1,6 +1,7 @@
 #include "terminal/CQT71A.h"
 #include "support/reader/CFakeReader.h"
 #include "support/reader/FastTiming.h"
+#include "terminal/ReaderTime.h"
 
 #include <QStringList>
 #include <chrono>
@@ -202,11 +203,8 @@ TEST_F(CQT71ATest, StatusIsReadIntoTheStatusBlock) {
     const TerminalStatus& status = protocol.Status();
     EXPECT_EQ(status.recordsCount, 25);
     EXPECT_EQ(status.totallingCount, 7);
-    EXPECT_EQ(status.year, 2024) << "rebuilt from the PC's year 2026";
-    EXPECT_EQ(status.month, 3);
-    EXPECT_EQ(status.day, 7);
-    EXPECT_EQ(status.hour, 9);
-    EXPECT_EQ(status.minute, 5);
+    // The year rebuilt from the PC's year 2026.
+    EXPECT_EQ(ReaderTime(status), "2024-03-07 09:05:00");
     EXPECT_EQ(status.version, "V12");
     EXPECT_EQ(status.serial, "01A3");
 }

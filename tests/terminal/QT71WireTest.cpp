@@ -1,6 +1,7 @@
 #include "terminal/QT71Wire.h"
 #include "support/reader/CFakeReader.h"
 #include "terminal/QT71Codes.h"
+#include "terminal/ReaderTime.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +38,7 @@ TEST(QT71WireTest, RecordAnswerIsDecoded) {
     RegRecord record;
     ASSERT_EQ(ParseRecordAnswer(KnownRecord, 2026, record), 0);
     EXPECT_EQ(record.mediaId, "EFCDAB8967452301");
-    EXPECT_EQ(record.year, 2024);
-    EXPECT_EQ(record.month, 3);
-    EXPECT_EQ(record.day, 7);
-    EXPECT_EQ(record.hour, 9);
-    EXPECT_EQ(record.minute, 5);
-    EXPECT_EQ(record.second, 0);
+    EXPECT_EQ(ReaderTime(record), "2024-03-07 09:05:00");
     EXPECT_EQ(record.weekday, 4);
     EXPECT_EQ(record.totaliser, 7);
 
@@ -108,12 +104,7 @@ TEST(QT71WireTest, StatusAnswerIsDecoded) {
     ASSERT_EQ(ParseStatusAnswer(answer, 2026, status), 0);
     EXPECT_EQ(status.recordsCount, 25);
     EXPECT_EQ(status.totallingCount, 7);
-    EXPECT_EQ(status.year, 2024);
-    EXPECT_EQ(status.month, 3);
-    EXPECT_EQ(status.day, 7);
-    EXPECT_EQ(status.hour, 9);
-    EXPECT_EQ(status.minute, 5);
-    EXPECT_EQ(status.second, 0);
+    EXPECT_EQ(ReaderTime(status), "2024-03-07 09:05:00");
     EXPECT_EQ(status.version, "V12");
     EXPECT_EQ(status.serial, "01A3");
 }
