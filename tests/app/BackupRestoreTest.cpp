@@ -4,9 +4,9 @@
 #include "app/CDatabaseWorkers.h"
 #include "app/CPrivateFile.h"
 #include "app/Profile.h"
-#include "env/TestFiles.h"
 #include "platform/db/CService.h"
 #include "platform/zip/CZipArchive.h"
+#include "support/env/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/C_BriselApp.h"
-#include "db/TestDatabase.h"
-#include "env/TestEnvironment.h"
+#include "support/db/TestDatabase.h"
+#include "support/env/TestEnvironment.h"
 #include "support/gui/ModalDialogWatcher.h"
 #include "support/gui/TestApplication.h"
 #include "ui/MessageBoxRecorder.h"

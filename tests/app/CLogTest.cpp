@@ -1,8 +1,8 @@
 #include "app/CLog.h"
 
 #include "app/Globals.h"
-#include "env/TestEnvironment.h"
-#include "env/TestFiles.h"
+#include "support/env/TestEnvironment.h"
+#include "support/env/TestFiles.h"
 
 #include <QFile>
 #include <QRegularExpression>

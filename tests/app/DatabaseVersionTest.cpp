@@ -1,8 +1,8 @@
 #include "app/DatabaseVersion.h"
 
-#include "db/TestDatabase.h"
-#include "env/TestEnvironment.h"
 #include "platform/db/CDbException.h"
+#include "support/db/TestDatabase.h"
+#include "support/env/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "app/CImportProgress.h"
 #include "app/CRecordsImport.h"
 #include "app/DeleteAllRegistrations.h"
-#include "env/TestFiles.h"
+#include "support/env/TestFiles.h"
 #include "terminal/CRecordingReporter.h"
 
 #include <gtest/gtest.h>

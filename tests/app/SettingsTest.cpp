@@ -1,8 +1,8 @@
 #include "app/Settings.h"
 
 #include "app/Profile.h"
-#include "env/TestEnvironment.h"
 #include "platform/settings/SettingsFile.h"
+#include "support/env/TestEnvironment.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "common/TextFile.h"
-#include "env/TestFiles.h"
+#include "support/env/TestFiles.h"
 
 #include <gtest/gtest.h>
 

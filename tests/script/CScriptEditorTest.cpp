@@ -1,5 +1,5 @@
 #include "script/CScriptEditor.h"
-#include "env/TestEnvironment.h"
+#include "support/env/TestEnvironment.h"
 #include "support/gui/TestApplication.h"
 
 #include <QTest>

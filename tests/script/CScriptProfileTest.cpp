@@ -1,6 +1,6 @@
 #include "script/CScriptProfile.h"
-#include "env/TestEnvironment.h"
-#include "env/TestFiles.h"
+#include "support/env/TestEnvironment.h"
+#include "support/env/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

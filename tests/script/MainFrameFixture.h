@@ -1,8 +1,8 @@
 #pragma once
 
-#include "env/TestEnvironment.h"
-#include "env/TestFiles.h"
 #include "script/CMainFrame.h"
+#include "support/env/TestEnvironment.h"
+#include "support/env/TestFiles.h"
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/TestApplication.h"
 

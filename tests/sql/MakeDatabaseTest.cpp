@@ -1,5 +1,5 @@
-#include "env/TestFiles.h"
 #include "platform/db/CStatement.h"
+#include "support/env/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ui/BriselIcons.h"
 
+#include "support/env/TestEnvironment.h"
 #include "support/gui/TestApplication.h"
-#include "env/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 

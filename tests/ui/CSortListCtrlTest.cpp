@@ -1,8 +1,8 @@
 #include "ui/CSortListCtrl.h"
 #include "ui/CompareSortTexts.h"
 
+#include "support/env/TestEnvironment.h"
 #include "support/gui/TestApplication.h"
-#include "env/TestEnvironment.h"
 
 #include <QHeaderView>
 #include <QTest>

@@ -2,8 +2,8 @@
 #include "ui/C_RegWnd.h"
 
 #include "app/Settings.h"
-#include "env/TestEnvironment.h"
-#include "env/TestFiles.h"
+#include "support/env/TestEnvironment.h"
+#include "support/env/TestFiles.h"
 #include "support/gui/DialogAnswers.h"
 
 #include "support/gui/TestApplication.h"

@@ -1,7 +1,7 @@
 #include "ui/C_ViewRaw.h"
 
-#include "env/TestEnvironment.h"
 #include "platform/settings/SettingsFile.h"
+#include "support/env/TestEnvironment.h"
 #include "terminal/RegRecord.h"
 #include "terminal/TerminalStatus.h"
 

@@ -4,8 +4,8 @@
 #include "MessageBoxRecorder.h"
 #include "TextKeys.h"
 #include "app/Settings.h"
-#include "env/TestEnvironment.h"
 #include "resources/Texts.h"
+#include "support/env/TestEnvironment.h"
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/TestApplication.h"
 

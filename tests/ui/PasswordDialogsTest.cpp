@@ -6,8 +6,8 @@
 #include "MessageBoxRecorder.h"
 #include "app/Globals.h"
 #include "app/Settings.h"
-#include "env/TestEnvironment.h"
 #include "resources/Texts.h"
+#include "support/env/TestEnvironment.h"
 #include "support/gui/TestApplication.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "ui/CD_ReadMediaID.h"
 
 #include "app/Globals.h"
-#include "env/TestEnvironment.h"
-#include "reader/CFakeReader.h"
-#include "reader/FastTiming.h"
+#include "support/env/TestEnvironment.h"
+#include "support/reader/CFakeReader.h"
+#include "support/reader/FastTiming.h"
 #include "terminal/CTerminalLink.h"
 
 #include "MessageBoxRecorder.h"

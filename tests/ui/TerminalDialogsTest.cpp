@@ -5,11 +5,11 @@
 
 #include "app/Globals.h"
 #include "app/StatusTexts.h"
-#include "db/TestDatabase.h"
-#include "env/TestEnvironment.h"
 #include "platform/serial/CSerialPort.h"
 #include "platform/settings/SettingsFile.h"
-#include "reader/CFakeReader.h"
+#include "support/db/TestDatabase.h"
+#include "support/env/TestEnvironment.h"
+#include "support/reader/CFakeReader.h"
 
 #include "MessageBoxRecorder.h"
 #include "support/gui/TestApplication.h"

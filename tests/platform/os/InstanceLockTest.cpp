@@ -1,6 +1,6 @@
 #include "platform/os/InstanceLock.h"
 
-#include "env/TestEnvironment.h"
+#include "support/env/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/settings/PortDevice.h"
 
-#include "env/TestEnvironment.h"
 #include "platform/settings/SettingsFile.h"
+#include "support/env/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "env/TestEnvironment.h"
+#include "support/env/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

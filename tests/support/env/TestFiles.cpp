@@ -1,4 +1,4 @@
-#include "env/TestFiles.h"
+#include "support/env/TestFiles.h"
 
 #include <QFile>
 

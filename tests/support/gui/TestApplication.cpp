@@ -1,6 +1,6 @@
 #include "support/gui/TestApplication.h"
 
-#include "env/TestEnvironment.h"
+#include "support/env/TestEnvironment.h"
 
 #include <QApplication>
 
