@@ -12,11 +12,11 @@
 #include "support/reader/CFakeReader.h"
 
 #include "MessageBoxRecorder.h"
+#include "support/gui/DialogAnswers.h"
 #include "support/gui/TestApplication.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -97,7 +97,7 @@ TEST_F(SerialPortDialogTest, OffersThePortsThatOpenAndEveryLineSetting) {
     List(dialog, 3)->setCurrentText("1.5");
     List(dialog, 4)->setCurrentText("Space");
     List(dialog, 0)->setCurrentText("COM 01");
-    dialog.findChild<QPushButton*>()->click(); // OK comes first
+    PressButton(dialog, QDialogButtonBox::AcceptRole);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.GetPortSettings(), (PortSettings{1, 4800, 7, 1, 4}));
 }
@@ -110,7 +110,7 @@ TEST_F(SerialPortDialogTest, APortInUseIsLeftOutAndAnUnlistedValueStays) {
     EXPECT_EQ(Items(List(dialog, 0)), QStringList({"COM 01"}));
     EXPECT_EQ(List(dialog, 0)->currentIndex(), -1);
     EXPECT_EQ(List(dialog, 1)->currentIndex(), -1);
-    dialog.findChild<QPushButton*>()->click();
+    PressButton(dialog, QDialogButtonBox::AcceptRole);
     EXPECT_EQ(dialog.GetPortSettings(), (PortSettings{2, 19200, 8, 0, 0}));
 }
 
