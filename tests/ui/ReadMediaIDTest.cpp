@@ -7,12 +7,12 @@
 #include "terminal/CTerminalLink.h"
 
 #include "MessageBoxRecorder.h"
+#include "support/gui/ModalDialogWatcher.h"
 #include "support/gui/TestApplication.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -40,9 +40,7 @@ protected:
         int code = -1;
         {
             CD_ReadMediaID dialog(link, nullptr, 50ms);
-            QTimer timer;
-            QObject::connect(&timer, &QTimer::timeout, [&] { step(dialog); });
-            timer.start(5);
+            const ModalDialogWatcher stepper([&](QWidget*) { step(dialog); });
             code = dialog.exec();
             if (result)
                 *result = dialog.Result();
