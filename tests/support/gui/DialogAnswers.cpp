@@ -40,16 +40,6 @@ ModalDialogHandler::Handler Cancel() {
     };
 }
 
-ModalDialogHandler::Handler Accept(QString* caption) {
-    return [caption](QWidget* dialog) {
-        auto* box = qobject_cast<QDialog*>(dialog);
-        ASSERT_NE(box, nullptr);
-        if (caption)
-            *caption = box->windowTitle();
-        box->accept();
-    };
-}
-
 void PressButton(QDialog& dialog, QDialogButtonBox::ButtonRole role) {
     auto* box = dialog.findChild<QDialogButtonBox*>();
     ASSERT_NE(box, nullptr) << dialog.metaObject()->className();

@@ -20,9 +20,8 @@ ModalDialogHandler::Handler AnswerMessage(SeenMessage& seen,
                                           QMessageBox::StandardButton button = QMessageBox::Ok);
 // Chooses the path in a file dialog; the proposed file name is stored in *proposed if given.
 ModalDialogHandler::Handler ChooseFile(const QString& path, QString* proposed = nullptr);
-// Closes a dialog with Cancel or with OK; Accept stores its caption in *caption if given.
+// Closes a dialog as Cancel does.
 ModalDialogHandler::Handler Cancel();
-ModalDialogHandler::Handler Accept(QString* caption = nullptr);
 
 // Clicks the dialog's first button of that role in its button box, as the user would.
 void PressButton(QDialog& dialog, QDialogButtonBox::ButtonRole role);
