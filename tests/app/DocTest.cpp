@@ -4,11 +4,11 @@
 #include "app/LogTexts.h"
 #include "app/Settings.h"
 #include "platform/settings/SettingsFile.h"
+#include "support/db/StoredRegs.h"
 #include "support/db/TestDatabase.h"
 #include "support/env/TestEnvironment.h"
 #include "support/reader/CFakeReader.h"
 #include "support/reader/FastTiming.h"
-#include "terminal/StoredRegs.h"
 
 #include <gtest/gtest.h>
 

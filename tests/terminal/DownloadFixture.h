@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/db/StoredRegs.h"
 #include "support/db/TestDatabase.h"
 #include "support/env/TestEnvironment.h"
 #include "support/reader/CFakeReader.h"
@@ -7,7 +8,6 @@
 #include "terminal/CRecordingReporter.h"
 #include "terminal/CTH_RegThread.h"
 #include "terminal/CTerminalLink.h"
-#include "terminal/StoredRegs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "terminal/StoredRegs.h"
+#include "support/db/StoredRegs.h"
 
 #include "platform/db/CStatement.h"
 
