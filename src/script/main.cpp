@@ -1,7 +1,13 @@
+#include "platform/db/CDatabase.h"
 #include "script/CBriselScriptApp.h"
 
 int main(int argc, char** argv) {
-    CBriselScriptApp app(argc, argv);
-    app.InitInstance();
-    return app.exec();
+    int code = 0;
+    {
+        CBriselScriptApp app(argc, argv);
+        app.InitInstance();
+        code = app.exec();
+    }
+    CDatabase::ShutdownEngine();
+    return code;
 }

@@ -88,3 +88,7 @@ void CDatabase::Forget(CTransaction* transaction) {
     std::lock_guard lock(m_mutex);
     std::erase(m_transactions, transaction);
 }
+
+void CDatabase::ShutdownEngine() {
+    fb_shutdown(10000, fb_shutrsn_app_stopped);
+}

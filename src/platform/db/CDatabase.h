@@ -32,6 +32,11 @@ public:
     void Disconnect();
     bool Connected() const;
 
+    // Ends the embedded engine before the process exits: a service thread still winding
+    // down would otherwise crash the exit handlers that unload the engine. Call it once,
+    // when the last connection is gone.
+    static void ShutdownEngine();
+
     const std::string& Path() const { return m_path; }
 
     // For the layer's own classes.

@@ -5,8 +5,8 @@
 #include <string>
 
 // The engine's service manager on the local (embedded) engine, as SYSDBA: backup and
-// restore of a database file. A started job's failure is reported by Wait, the only call
-// that sees the job's end.
+// restore of a database file. A job's failure is raised by Wait, or already by its start
+// when the engine refuses the job at once: callers treat both alike.
 class CService {
 public:
     explicit CService(std::string password = {});

@@ -30,11 +30,10 @@ void Run(const DatabasePtr& database, std::string_view script) {
         throw std::runtime_error("test database: " + outcome.error);
 }
 
-// Ends the engine after the last test, before the exit handlers unload it: the thread of a
-// service job still winding down would otherwise crash the program on its way out.
+// Ends the engine after the last test, before the exit handlers unload it.
 class EngineShutdown : public testing::Environment {
 public:
-    void TearDown() override { fb_shutdown(10000, fb_shutrsn_app_stopped); }
+    void TearDown() override { CDatabase::ShutdownEngine(); }
 };
 
 const testing::Environment* const engineShutdown =
