@@ -19,7 +19,6 @@ namespace {
 constexpr unsigned AboutCommand = 57664;
 constexpr unsigned LanguageCommand = 32864;
 constexpr unsigned ClearCommand = 32784;
-constexpr unsigned CopyCommand = 57634;
 
 constexpr int DefaultMaxItems = 100;
 
@@ -63,7 +62,7 @@ CFrameCommands::CFrameCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc&
     m_frame.SetCommand(LanguageCommand, [&app] { app.OnLanguage(); });
     C_ViewRaw* view = m_frame.View();
     m_frame.SetCommand(ClearCommand, [view] { view->OnClearView(); });
-    m_frame.SetCommand(CopyCommand, [view] { view->OnEditCopy(); });
+    m_frame.SetCommand(CMainFrame::CopyCommand, [view] { view->OnEditCopy(); });
 
     m_frame.SetPortIndicator(m_document.Terminal().Port.port);
 }

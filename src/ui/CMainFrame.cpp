@@ -27,7 +27,6 @@ constexpr unsigned StatusMenu = 160;
 constexpr unsigned ExitCommand = 57665;
 constexpr unsigned ToolbarCommand = 59392;
 constexpr unsigned StatusBarCommand = 59393;
-constexpr unsigned CopyCommand = 57634;
 constexpr unsigned StatusCommand = 32776;
 
 constexpr int ResultPaneWidth = 140;
@@ -49,7 +48,7 @@ constexpr unsigned DropDownEntries[] = {32785, 0, 32776, 32775, 32781, 32782, 0,
 
 QKeySequence Accelerator(unsigned id) {
     switch (id) {
-    case CopyCommand:
+    case CMainFrame::CopyCommand:
         return QKeySequence(Qt::CTRL | Qt::Key_C);
     case 32781:
         return QKeySequence(Qt::CTRL | Qt::Key_D);
