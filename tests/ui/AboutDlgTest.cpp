@@ -1,7 +1,7 @@
 #include "ui/CAboutDlg.h"
 
-#include "support/gui/TestApplication.h"
 #include "app/Globals.h"
+#include "support/gui/TestApplication.h"
 
 #include <QLabel>
 
