@@ -1,21 +1,38 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# Folders appear as the project grows; a folder without a CMakeLists.txt is skipped.
+# Every folder named must be there: a misspelt or forgotten folder stops the configure step.
 macro(brisel_add_subdirectories)
     foreach(dir ${ARGN})
-        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-            add_subdirectory(${dir})
+        if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+            message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${dir} has no CMakeLists.txt")
         endif()
+        add_subdirectory(${dir})
     endforeach()
 endmacro()
 
 # brisel_add_library(<name> SOURCES ... [LIBS ...])
-# One static library per source folder; its folder's parent is on the include path,
-# so code includes "common/TextConv.h", "platform/db/Database.h" and so on.
+# One static library per source folder. It sees the folders its layer may use
+# (cmake/BriselLayout.cmake), so code includes "common/MediaId.h", "platform/db/CDatabase.h"
+# and so on, and an include of a layer above does not compile.
 function(brisel_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    if(folder MATCHES "^\\.\\.")
+        file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    brisel_layer_of(${folder} layer)
+    brisel_layer_view(${name} ${layer})
+    if(ARG_LIBS)
+        target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    endif()
+endfunction()
+
+# A library of test fixtures; tests see the whole tree.
+function(brisel_add_test_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
     if(ARG_LIBS)
         target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     endif()

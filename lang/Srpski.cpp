@@ -1,8 +1,7 @@
 // Serbian (Latin script) texts of Brisel.
 
+#include "lang/SrpskiParts.h"
 #include "resources/TextEntries.h"
-
-#define BRISEL_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
@@ -224,15 +223,10 @@ const BriselText texts[] = {
     M(181, 32849, "O&sveži"),
     M(181, 32848, "&Zatvori"),
 
-    End(),
 };
 
 } // namespace
 
-BRISEL_EXPORT const char* GetLanguageNameForBrisel() {
-    return "Srpski";
-}
-
-BRISEL_EXPORT const BriselText* GetTextTableForBrisel() {
+std::span<const BriselText> SrpskiMainTexts() {
     return texts;
 }

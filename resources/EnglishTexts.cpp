@@ -1,5 +1,5 @@
+#include "resources/EnglishTextParts.h"
 #include "resources/TextEntries.h"
-#include "resources/Texts.h"
 
 namespace {
 
@@ -237,12 +237,10 @@ const BriselText texts[] = {
     M(181, 32847, "&Open..."),
     M(181, 32849, "&Refresh"),
     M(181, 32848, "&Close"),
-
-    End(),
 };
 
 } // namespace
 
-const BriselText* BuiltInTexts() {
+std::span<const BriselText> MainTexts() {
     return texts;
 }

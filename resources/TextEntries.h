@@ -2,6 +2,10 @@
 
 #include "resources/TextTable.h"
 
+#include <initializer_list>
+#include <span>
+#include <vector>
+
 // Short makers for the entries of a text table, so that a table reads like a resource file.
 namespace TextEntries {
 
@@ -23,6 +27,16 @@ constexpr BriselText P(unsigned menu, unsigned key, const char* text) {
 }
 constexpr BriselText End() {
     return {0, 0, 0, nullptr};
+}
+
+// One table from the parts each subsystem keeps in a file of its own, in the form a table is
+// handed on: ending with End().
+inline std::vector<BriselText> JoinParts(std::initializer_list<std::span<const BriselText>> parts) {
+    std::vector<BriselText> table;
+    for (const auto part : parts)
+        table.insert(table.end(), part.begin(), part.end());
+    table.push_back(End());
+    return table;
 }
 
 } // namespace TextEntries

@@ -29,5 +29,6 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
-cmake -S . -B build -DCMAKE_BUILD_TYPE="$BUILD_TYPE"
+cmake -S . -B build -DCMAKE_BUILD_TYPE="$BUILD_TYPE" \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR="${BRISEL_WARNINGS_AS_ERRORS:-OFF}"
 cmake --build build -j "$(nproc)"

@@ -2,12 +2,12 @@
 // them beside the engine's own gbak run on the same file, and the archive step alone.
 
 #include "app/CDatabaseBackup.h"
-#include "app/CDatabaseWorkers.h"
-#include "app/CLog.h"
-#include "app/CRecordingDocUi.h"
-#include "app/CRecordsImport.h"
-#include "app/Globals.h"
+#include "core/CDatabaseWorkers.h"
+#include "core/CLog.h"
+#include "core/Globals.h"
+#include "import/CRecordsImport.h"
 #include "platform/zip/CZipArchive.h"
+#include "support/core/CRecordingDocUi.h"
 #include "support/db/TestDatabase.h"
 #include "support/env/TestEnvironment.h"
 

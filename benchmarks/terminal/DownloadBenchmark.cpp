@@ -1,6 +1,7 @@
 // Downloads 1,000 records from the fake reader at the protocol's real pacing and compares the
 // wall time with what the line itself needs: every send's pause plus every byte at the baud rate.
 
+#include "core/CTerminalReporter.h"
 #include "support/db/StoredRegs.h"
 #include "support/db/TestDatabase.h"
 #include "support/env/TestEnvironment.h"
@@ -8,7 +9,6 @@
 #include "terminal/CDownloadWorker.h"
 #include "terminal/CTH_RegThread.h"
 #include "terminal/CTerminalLink.h"
-#include "terminal/CTerminalReporter.h"
 
 #include <chrono>
 #include <cstdio>

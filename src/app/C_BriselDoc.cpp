@@ -1,18 +1,18 @@
 #include "app/C_BriselDoc.h"
 
 #include "app/CDatabaseBackup.h"
-#include "app/CDatabaseWorkers.h"
-#include "app/CDocUi.h"
-#include "app/CDocWaitCursor.h"
-#include "app/CRecordsImport.h"
 #include "app/DeleteAllRegistrations.h"
-#include "app/Globals.h"
-#include "app/Settings.h"
-#include "app/StatusTexts.h"
 #include "common/AutoCS.h"
-#include "platform/settings/PortDevice.h"
+#include "core/CDatabaseWorkers.h"
+#include "core/CDocUi.h"
+#include "core/CDocWaitCursor.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "import/CRecordsImport.h"
+#include "platform/serial/PortDevice.h"
 #include "resources/Texts.h"
 #include "terminal/CPortBusyGuard.h"
+#include "terminal/StatusTexts.h"
 
 #include <QFile>
 

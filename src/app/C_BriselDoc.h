@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CLog.h"
 #include "app/DocCommand.h"
+#include "core/CLog.h"
 #include "terminal/CDownloadWorker.h"
 #include "terminal/CTH_RegThread.h"
 #include "terminal/CTerminalLink.h"

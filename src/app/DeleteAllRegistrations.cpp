@@ -1,8 +1,8 @@
 #include "app/DeleteAllRegistrations.h"
 
-#include "app/CDocUi.h"
-#include "app/CLog.h"
 #include "common/TextConversion.h"
+#include "core/CDocUi.h"
+#include "core/CLog.h"
 #include "platform/db/CDbException.h"
 #include "platform/db/CStatement.h"
 #include "resources/Texts.h"

@@ -1,11 +1,11 @@
 #include "terminal/CDownloadWorker.h"
 
 #include "common/AutoCS.h"
+#include "core/CTerminalReporter.h"
 #include "resources/Texts.h"
 #include "terminal/CRecordsFile.h"
 #include "terminal/CTH_RegThread.h"
 #include "terminal/CTerminalLink.h"
-#include "terminal/CTerminalReporter.h"
 
 #include <exception>
 

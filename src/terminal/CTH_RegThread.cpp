@@ -2,7 +2,7 @@
 
 #include "common/AutoCS.h"
 #include "common/TextConversion.h"
-#include "terminal/CTerminalReporter.h"
+#include "core/CTerminalReporter.h"
 #include "terminal/C_ViewCommon.h"
 #include "terminal/TerminalStatus.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/CMessageThread.h"
 #include "platform/db/CDbException.h"
 #include "platform/db/CStatement.h"
-#include "terminal/CMessageThread.h"
 #include "terminal/RegThreadMessage.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "terminal/CTerminalReporter.h"
+#include "core/CTerminalReporter.h"
 
 #include <QIcon>
 

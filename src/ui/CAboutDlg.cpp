@@ -1,7 +1,7 @@
 #include "ui/CAboutDlg.h"
 
-#include "app/Globals.h"
 #include "common/VersionText.h"
+#include "core/Globals.h"
 #include "resources/BriselVersion.h"
 #include "ui/BriselIcons.h"
 

@@ -1,6 +1,6 @@
 #include "ui/CD_PasswordEnter.h"
 
-#include "ui/CPasswordHash.h"
+#include "core/CPasswordHash.h"
 #include "ui/PasswordDialogParts.h"
 
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "ui/CD_PasswordNew.h"
 
-#include "ui/CPasswordHash.h"
+#include "core/CPasswordHash.h"
 #include "ui/PasswordDialogParts.h"
 
 #include <QFormLayout>

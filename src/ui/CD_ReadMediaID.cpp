@@ -1,6 +1,6 @@
 #include "ui/CD_ReadMediaID.h"
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "resources/Texts.h"
 #include "terminal/QT71Codes.h"
 #include "ui/CMessageBox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CReadMediaIDWorker.h"
+#include "terminal/CReadMediaIDWorker.h"
 #include "ui/CResourceDialog.h"
 
 #include <chrono>

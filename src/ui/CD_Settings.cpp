@@ -1,9 +1,9 @@
 #include "ui/CD_Settings.h"
 
+#include "core/PortName.h"
 #include "platform/serial/CSerialPort.h"
-#include "platform/settings/PortDevice.h"
+#include "platform/serial/PortDevice.h"
 #include "ui/CWaitCursor.h"
-#include "ui/PortName.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,11 +1,11 @@
 #include "ui/CD_Status.h"
 
-#include "app/Globals.h"
-#include "app/StatusTexts.h"
 #include "common/TextConversion.h"
+#include "core/Globals.h"
 #include "platform/db/CDbException.h"
 #include "platform/db/GetFieldString.h"
 #include "resources/Texts.h"
+#include "terminal/StatusTexts.h"
 #include "ui/CTitleLabel.h"
 #include "ui/ShowDatabaseError.h"
 

@@ -1,7 +1,7 @@
 #include "ui/CLangDialog.h"
 
+#include "core/CLangManager.h"
 #include "resources/Texts.h"
-#include "ui/CLangManager.h"
 #include "ui/CMessageBox.h"
 
 #include <QLabel>

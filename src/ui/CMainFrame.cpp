@@ -1,12 +1,12 @@
 #include "ui/CMainFrame.h"
 
-#include "app/Profile.h"
-#include "app/Settings.h"
+#include "core/CommandPrompts.h"
+#include "core/Profile.h"
+#include "core/Settings.h"
 #include "resources/Texts.h"
 #include "ui/BriselIcons.h"
 #include "ui/CMessageBox.h"
 #include "ui/C_ViewRaw.h"
-#include "ui/CommandPrompts.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

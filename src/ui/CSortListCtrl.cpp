@@ -1,6 +1,6 @@
 #include "ui/CSortListCtrl.h"
 
-#include "ui/CompareSortTexts.h"
+#include "common/CompareSortTexts.h"
 
 #include <QHeaderView>
 

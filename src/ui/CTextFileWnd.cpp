@@ -1,7 +1,7 @@
 #include "ui/CTextFileWnd.h"
 
-#include "app/Settings.h"
 #include "common/CStdioFileEx.h"
+#include "core/Settings.h"
 #include "resources/Texts.h"
 #include "ui/BriselIcons.h"
 

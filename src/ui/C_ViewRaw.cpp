@@ -1,6 +1,6 @@
 #include "ui/C_ViewRaw.h"
 
-#include "app/Profile.h"
+#include "core/Profile.h"
 #include "resources/Texts.h"
 #include "terminal/RegRecord.h"
 #include "terminal/TerminalStatus.h"

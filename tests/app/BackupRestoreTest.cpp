@@ -1,9 +1,9 @@
-#include "MaintenanceFixture.h"
+#include "support/core/MaintenanceFixture.h"
 
 #include "app/CDatabaseBackup.h"
-#include "app/CDatabaseWorkers.h"
 #include "app/CPrivateFile.h"
-#include "app/Profile.h"
+#include "core/CDatabaseWorkers.h"
+#include "core/Profile.h"
 #include "platform/db/CService.h"
 #include "platform/zip/CZipArchive.h"
 #include "support/env/TestFiles.h"

@@ -1,7 +1,7 @@
-#include "MaintenanceFixture.h"
+#include "support/core/MaintenanceFixture.h"
 
 #include "app/C_BriselDoc.h"
-#include "app/Globals.h"
+#include "core/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "MainFrameFixture.h"
-#include "script/CAboutDlg.h"
-#include "script/CScriptEditor.h"
-#include "script/CommandIds.h"
+#include "script/ui/CAboutDlg.h"
+#include "script/ui/CScriptEditor.h"
+#include "script/ui/CommandIds.h"
 
 #include <QAction>
 #include <QApplication>

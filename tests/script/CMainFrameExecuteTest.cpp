@@ -1,6 +1,6 @@
 #include "MainFrameFixture.h"
 #include "platform/db/CStatement.h"
-#include "script/CScriptEditor.h"
+#include "script/ui/CScriptEditor.h"
 #include "support/db/TestDatabase.h"
 
 #include <QProcess>

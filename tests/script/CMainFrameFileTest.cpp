@@ -1,5 +1,5 @@
 #include "MainFrameFixture.h"
-#include "script/CScriptEditor.h"
+#include "script/ui/CScriptEditor.h"
 
 #include <QDir>
 

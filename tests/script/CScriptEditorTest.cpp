@@ -1,4 +1,4 @@
-#include "script/CScriptEditor.h"
+#include "script/ui/CScriptEditor.h"
 #include "support/env/TestEnvironment.h"
 #include "support/gui/TestApplication.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/CMainFrame.h"
+#include "script/ui/CMainFrame.h"
 #include "support/env/TestEnvironment.h"
 #include "support/env/TestFiles.h"
 #include "support/gui/DialogAnswers.h"

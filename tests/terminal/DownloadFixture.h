@@ -1,11 +1,11 @@
 #pragma once
 
+#include "support/core/CRecordingReporter.h"
 #include "support/db/StoredRegs.h"
 #include "support/db/TestDatabase.h"
 #include "support/env/TestEnvironment.h"
 #include "support/reader/CFakeReader.h"
 #include "terminal/CDownloadWorker.h"
-#include "terminal/CRecordingReporter.h"
 #include "terminal/CTH_RegThread.h"
 #include "terminal/CTerminalLink.h"
 

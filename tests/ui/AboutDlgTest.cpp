@@ -1,6 +1,6 @@
 #include "ui/CAboutDlg.h"
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "support/gui/TestApplication.h"
 
 #include <QLabel>

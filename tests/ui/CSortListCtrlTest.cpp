@@ -1,5 +1,5 @@
 #include "ui/CSortListCtrl.h"
-#include "ui/CompareSortTexts.h"
+#include "common/CompareSortTexts.h"
 
 #include "support/env/TestEnvironment.h"
 #include "support/gui/TestApplication.h"

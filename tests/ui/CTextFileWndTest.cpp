@@ -1,7 +1,7 @@
 #include "ui/C_LogWnd.h"
 #include "ui/C_RegWnd.h"
 
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "support/env/TestEnvironment.h"
 #include "support/env/TestFiles.h"
 #include "support/gui/DialogAnswers.h"

@@ -1,12 +1,12 @@
+#include "core/CLangManager.h"
 #include "ui/CLangDialog.h"
-#include "ui/CLangManager.h"
 
-#include "MessageBoxRecorder.h"
 #include "TextKeys.h"
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "resources/Texts.h"
 #include "support/env/TestEnvironment.h"
 #include "support/gui/DialogAnswers.h"
+#include "support/gui/MessageBoxRecorder.h"
 #include "support/gui/TestApplication.h"
 
 #include <QDialogButtonBox>

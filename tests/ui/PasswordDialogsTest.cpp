@@ -1,13 +1,13 @@
+#include "core/CPasswordHash.h"
 #include "ui/CD_PasswordChange.h"
 #include "ui/CD_PasswordEnter.h"
 #include "ui/CD_PasswordNew.h"
-#include "ui/CPasswordHash.h"
 
-#include "MessageBoxRecorder.h"
-#include "app/Globals.h"
-#include "app/Settings.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
 #include "resources/Texts.h"
 #include "support/env/TestEnvironment.h"
+#include "support/gui/MessageBoxRecorder.h"
 #include "support/gui/TestApplication.h"
 
 #include <QLineEdit>

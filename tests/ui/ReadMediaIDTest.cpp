@@ -1,12 +1,12 @@
 #include "ui/CD_ReadMediaID.h"
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "support/env/TestEnvironment.h"
 #include "support/reader/CFakeReader.h"
 #include "support/reader/FastTiming.h"
 #include "terminal/CTerminalLink.h"
 
-#include "MessageBoxRecorder.h"
+#include "support/gui/MessageBoxRecorder.h"
 #include "support/gui/ModalDialogWatcher.h"
 #include "support/gui/TestApplication.h"
 

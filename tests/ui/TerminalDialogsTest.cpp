@@ -3,16 +3,16 @@
 #include "ui/CD_ViewSettings.h"
 #include "ui/ShowDatabaseError.h"
 
-#include "app/Globals.h"
-#include "app/StatusTexts.h"
+#include "core/Globals.h"
 #include "platform/serial/CSerialPort.h"
 #include "platform/settings/SettingsFile.h"
 #include "support/db/TestDatabase.h"
 #include "support/env/TestEnvironment.h"
 #include "support/reader/CFakeReader.h"
+#include "terminal/StatusTexts.h"
 
-#include "MessageBoxRecorder.h"
 #include "support/gui/DialogAnswers.h"
+#include "support/gui/MessageBoxRecorder.h"
 #include "support/gui/TestApplication.h"
 
 #include <QComboBox>

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "resources/TextTable.h"
+
+#include <span>
+
+#define BRISEL_EXPORT extern "C" __attribute__((visibility("default")))
+
+// The Serbian texts, one part per subsystem as in the built-in table.
+std::span<const BriselText> SrpskiMainTexts();

@@ -1,0 +1,9 @@
+#include "resources/EnglishTextParts.h"
+
+#include "resources/TextEntries.h"
+#include "resources/Texts.h"
+
+const BriselText* BuiltInTexts() {
+    static const auto table = TextEntries::JoinParts({MainTexts()});
+    return table.data();
+}

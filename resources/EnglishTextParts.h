@@ -1,0 +1,8 @@
+#pragma once
+
+#include "resources/TextTable.h"
+
+#include <span>
+
+// The built-in English texts, one part per subsystem, each in a file of its own.
+std::span<const BriselText> MainTexts(); // start-up, main window, reader, maintenance

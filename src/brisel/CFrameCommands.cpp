@@ -1,0 +1,115 @@
+#include "brisel/CFrameCommands.h"
+
+#include "app/C_BriselDoc.h"
+#include "brisel/C_BriselApp.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "resources/Texts.h"
+#include "ui/CD_PasswordChange.h"
+#include "ui/CD_ViewSettings.h"
+#include "ui/CMainFrame.h"
+#include "ui/CTextFileWnd.h"
+#include "ui/C_LogWnd.h"
+#include "ui/C_RegWnd.h"
+#include "ui/C_ViewRaw.h"
+#include "ui/registers/CD_Terms.h"
+
+namespace {
+
+constexpr unsigned AboutCommand = 57664;
+constexpr unsigned LanguageCommand = 32864;
+constexpr unsigned ClearCommand = 32784;
+
+constexpr int DefaultMaxItems = 100;
+
+int ValidMaxItems(int value) {
+    return value > 0 ? value : DefaultMaxItems;
+}
+
+// Shown, in front and with the file as it is now.
+void Present(CTextFileWnd& window) {
+    window.show();
+    window.showNormal();
+    window.raise();
+    window.activateWindow();
+    window.Refresh();
+}
+
+} // namespace
+
+CFrameCommands::CFrameCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc& document,
+                               C_LogWnd& log, C_RegWnd& records)
+    : m_frame(frame), m_document(document), m_log(log), m_records(records) {
+    Wire(DocCommand::Terms, [this] { ShowTerms(false); });
+    Wire(DocCommand::ViewRecords, [this] { OnViewRecords(); });
+    Wire(DocCommand::ShowLog, [this] { OnShowLog(); });
+    Wire(DocCommand::ChangePassword, [this] { OnChangePassword(); });
+    Wire(DocCommand::ViewSettings, [this] { OnViewSettings(); });
+    Wire(DocCommand::SerialPort, [this] { m_document.OnSerialPort(); });
+    Wire(DocCommand::Status, [this] { m_document.OnStatus(); });
+    Wire(DocCommand::SetTime, [this] { m_document.OnSetTime(); });
+    Wire(DocCommand::Download, [this] { m_document.OnDownload(); });
+    Wire(DocCommand::Stop, [this] { m_document.OnStop(); });
+    Wire(DocCommand::Reset, [this] { m_document.OnReset(); });
+    Wire(DocCommand::Pack, [this] { m_document.OnPack(); });
+    Wire(DocCommand::ImportRecords, [this] { m_document.OnImportRecords(); });
+    Wire(DocCommand::Backup, [this] { m_document.OnBackup(); });
+    Wire(DocCommand::Restore, [this] { m_document.OnRestore(); });
+    Wire(DocCommand::DeleteRecords, [this] { m_document.OnDeleteRecords(); });
+    // The imports, registers, reports and the export come with their own parts.
+
+    m_frame.SetCommand(AboutCommand, [&app] { app.OnAppAbout(); });
+    m_frame.SetCommand(LanguageCommand, [&app] { app.OnLanguage(); });
+    C_ViewRaw* view = m_frame.View();
+    m_frame.SetCommand(ClearCommand, [view] { view->OnClearView(); });
+    m_frame.SetCommand(CMainFrame::CopyCommand, [view] { view->OnEditCopy(); });
+
+    m_frame.SetPortIndicator(m_document.Terminal().Port.port);
+}
+
+void CFrameCommands::Wire(DocCommand command, std::function<void()> handler) {
+    m_frame.SetCommand(static_cast<unsigned>(command), std::move(handler),
+                       [this, command] { return m_document.IsEnabled(command); });
+}
+
+void CFrameCommands::ShowTerms(bool firstRun) {
+    CD_Terms dialog(&m_frame);
+    dialog.SetDescription(LoadString(firstRun ? 146 : 147));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    TermReader = dialog.Reader();
+    TermReaders = dialog.Readers();
+    TermCategory = dialog.Category();
+    TermCategories = dialog.Categories();
+    TermUnit = dialog.Unit();
+    TermUnits = dialog.Units();
+    if (C_ViewCommon* view = m_document.RawView())
+        view->SetReaderTitle(TermReader);
+    m_frame.RefreshPrompts();
+}
+
+void CFrameCommands::OnViewRecords() {
+    Present(m_records);
+}
+
+void CFrameCommands::OnShowLog() {
+    Present(m_log);
+}
+
+void CFrameCommands::OnViewSettings() {
+    Settings& settings = Settings::Instance();
+    CD_ViewSettings dialog(&m_frame);
+    dialog.SetMaxItems(ValidMaxItems(settings.GetInt(QStringLiteral("MaxItems"), DefaultMaxItems)));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int maxItems = ValidMaxItems(dialog.MaxItems());
+    if (C_ViewCommon* view = m_document.RawView())
+        view->MaxItems = maxItems;
+    settings.SetInt(QStringLiteral("MaxItems"), maxItems);
+}
+
+void CFrameCommands::OnChangePassword() {
+    CD_PasswordChange dialog(&m_frame);
+    if (dialog.exec() == QDialog::Accepted)
+        m_document.Log().Write(QStringLiteral("PASSWORD CHANGED"));
+}

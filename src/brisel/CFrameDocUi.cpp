@@ -1,0 +1,109 @@
+#include "brisel/CFrameDocUi.h"
+
+#include "core/Globals.h"
+#include "terminal/CTerminalLink.h"
+#include "ui/CD_ReadMediaID.h"
+#include "ui/CD_Settings.h"
+#include "ui/CD_Status.h"
+#include "ui/CMainFrame.h"
+#include "ui/CMessageBox.h"
+#include "ui/CTextFileWnd.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+CFrameDocUi::CFrameDocUi(CMainFrame& frame) : m_frame(frame) {}
+
+// Auto connection: direct on the frame's thread, queued from any other, so a worker never
+// waits for the GUI. A call still queued when the frame goes is dropped.
+template <class Call> void CFrameDocUi::OnFrame(Call call) {
+    QMetaObject::invokeMethod(&m_frame, std::move(call), Qt::AutoConnection);
+}
+
+void CFrameDocUi::SetStatusText(const QString& text) {
+    OnFrame([this, text] { m_frame.SetStatusText(text); });
+}
+
+void CFrameDocUi::SetReaderState(ReaderState state) {
+    OnFrame([this, state] { m_frame.SetReaderState(state); });
+}
+
+void CFrameDocUi::ShowProgress(int count) {
+    OnFrame([this, count] { m_frame.ShowProgress(count); });
+}
+
+void CFrameDocUi::StepProgress() {
+    OnFrame([this] { m_frame.StepProgress(); });
+}
+
+void CFrameDocUi::HideProgress() {
+    OnFrame([this] { m_frame.HideProgress(); });
+}
+
+void CFrameDocUi::ShowMessage(const QString& text, MessageIcon icon) {
+    OnFrame([this, text, icon] {
+        CMessageBox::Show(&m_frame, text,
+                          icon == MessageIcon::Error         ? QMessageBox::Critical
+                          : icon == MessageIcon::Information ? QMessageBox::Information
+                                                             : QMessageBox::NoIcon);
+    });
+}
+
+void CFrameDocUi::CommandsChanged() {
+    OnFrame([this] { m_frame.UpdateCommands(); });
+}
+
+void CFrameDocUi::RecordsFileChanged() {
+    if (m_records)
+        m_records->RequestRefresh();
+}
+
+bool CFrameDocUi::Confirm(const QString& question) {
+    return CMessageBox::Show(&m_frame, question, QMessageBox::Question,
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) ==
+           QMessageBox::Yes;
+}
+
+void CFrameDocUi::SetWaitCursor(bool wait) {
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+QString CFrameDocUi::ChooseFile(const FileChoice& choice) {
+    QFileDialog dialog(&m_frame);
+    dialog.setNameFilters(choice.filters);
+    dialog.setDefaultSuffix(choice.defaultSuffix);
+    dialog.selectFile(choice.initialName);
+    const bool save = choice.kind == FileChoice::Kind::Save;
+    // A save dialog asks before it replaces a file.
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+void CFrameDocUi::ShowStatusDialog(const StatusTexts& texts) {
+    CD_Status dialog(theDatabase, &m_frame);
+    dialog.SetTexts(texts);
+    dialog.exec();
+}
+
+bool CFrameDocUi::EditSerialPort(PortSettings& settings) {
+    CD_Settings dialog(&m_frame);
+    dialog.SetPortSettings(settings);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    settings = dialog.GetPortSettings();
+    m_frame.SetPortIndicator(settings.port);
+    return true;
+}
+
+QString CFrameDocUi::RunReadMediaDialog() {
+    if (!m_link)
+        return {};
+    CD_ReadMediaID dialog(*m_link, &m_frame);
+    return dialog.exec() == QDialog::Accepted ? dialog.Result() : QString();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/CDocUi.h"
+
+class CMainFrame;
+class CTerminalLink;
+class CTextFileWnd;
+
+// The document's window side, carried out by the main window. Reports from a worker are
+// queued onto the GUI thread and return at once; from the GUI thread they act directly.
+class CFrameDocUi : public CDocUi {
+public:
+    explicit CFrameDocUi(CMainFrame& frame);
+
+    // The reader connection the read-a-medium dialog works on.
+    void SetTerminal(CTerminalLink* link) { m_link = link; }
+    // Reloaded after each download while it is visible.
+    void SetRecordsWindow(CTextFileWnd* window) { m_records = window; }
+
+    void SetStatusText(const QString& text) override;
+    void SetReaderState(ReaderState state) override;
+    void ShowProgress(int count) override;
+    void StepProgress() override;
+    void HideProgress() override;
+    void ShowMessage(const QString& text, MessageIcon icon) override;
+    void CommandsChanged() override;
+    void RecordsFileChanged() override;
+
+    bool Confirm(const QString& question) override;
+    void SetWaitCursor(bool wait) override;
+    QString ChooseFile(const FileChoice& choice) override;
+    void ShowStatusDialog(const StatusTexts& texts) override;
+    bool EditSerialPort(PortSettings& settings) override;
+    QString RunReadMediaDialog() override;
+
+private:
+    template <class Call> void OnFrame(Call call);
+
+    CMainFrame& m_frame;
+    CTerminalLink* m_link = nullptr;
+    CTextFileWnd* m_records = nullptr;
+};

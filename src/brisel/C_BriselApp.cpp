@@ -1,0 +1,261 @@
+#include "brisel/C_BriselApp.h"
+
+#include "app/C_BriselDoc.h"
+#include "brisel/CFrameCommands.h"
+#include "brisel/CFrameDocUi.h"
+#include "common/TextConversion.h"
+#include "core/CLangManager.h"
+#include "core/DatabaseVersion.h"
+#include "core/Globals.h"
+#include "core/Profile.h"
+#include "core/Settings.h"
+#include "platform/db/CDbException.h"
+#include "platform/os/CTerminationSignals.h"
+#include "platform/os/ExecutableFolder.h"
+#include "resources/Texts.h"
+#include "terminal/CRecordsFile.h"
+#include "ui/BriselIcons.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CD_PasswordEnter.h"
+#include "ui/CD_PasswordNew.h"
+#include "ui/CLangDialog.h"
+#include "ui/CMainFrame.h"
+#include "ui/CMessageBox.h"
+#include "ui/C_LogWnd.h"
+#include "ui/C_RegWnd.h"
+#include "ui/C_ViewRaw.h"
+
+#include <QApplication>
+#include <QFile>
+
+C_BriselApp* theApp = nullptr;
+
+namespace {
+
+const QString English = QStringLiteral("English");
+const QString SettingsSection = QStringLiteral("Settings");
+
+struct TermKeys {
+    const char* name;
+    QString* term;
+    const char* englishDefault;
+    const char* serbianDefault;
+};
+
+const TermKeys Terms[] = {
+    {"Reader", &TermReader, "Reader", "Čitač"},
+    {"Category", &TermCategory, "Category", "Kategorija"},
+    {"Unit", &TermUnit, "Unit", "Jedinka"},
+    {"Readers", &TermReaders, "Readers", "Čitači"},
+    {"Categories", &TermCategories, "Categories", "Kategorije"},
+    {"Units", &TermUnits, "Units", "Jedinke"},
+};
+
+bool IsEnglish(const QString& language) {
+    return language == English;
+}
+
+QString TermKey(const char* name, bool english) {
+    return QString::fromLatin1(name) + (english ? QStringLiteral("_EN") : QStringLiteral("_SR"));
+}
+
+// A profile that never had a password may hold the old numeric "none".
+QString StoredPasswordHash() {
+    QString hash = Settings::Instance().GetString(QStringLiteral("Param1"), QString());
+    return hash == QStringLiteral("0") ? QString() : hash;
+}
+
+} // namespace
+
+C_BriselApp::C_BriselApp(QString programFolder)
+    : m_programFolder(std::move(programFolder)), m_langManager(std::make_unique<CLangManager>()) {
+    theApp = this;
+}
+
+C_BriselApp::~C_BriselApp() {
+    if (m_document)
+        ExitInstance();
+    m_signals.reset();
+    theDatabase.reset();
+    m_logWnd.reset();
+    m_regWnd.reset();
+    m_langManager.reset();
+    Settings::ReleaseInstance();
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+bool C_BriselApp::InitInstance() {
+    // Message boxes of the start-up carry the program's name already.
+    QApplication::setApplicationName(QStringLiteral("Brisel"));
+    QApplication::setOrganizationName(QStringLiteral("Veltrona"));
+    QApplication::setWindowIcon(BriselIcon(128));
+
+    if (m_instanceLock.Acquire() == InstanceLock::Result::HeldElsewhere)
+        return false;
+
+    AppFolder = m_programFolder.isEmpty() ? ExecutableFolder() : m_programFolder;
+    if (!AppFolder.endsWith(u'/'))
+        AppFolder += u'/';
+    DatabasePath = AppFolder + QStringLiteral("brisel.db");
+    if (!OpenDatabase())
+        return false;
+    m_signals = std::make_unique<CTerminationSignals>([this] { OnTerminate(); });
+
+    m_langManager->Load(AppFolder, "GetLanguageNameForBrisel");
+    // Read past the store, which would keep the missing value and hide it from LoadTerms.
+    const bool firstRun =
+        GetProfileString(SettingsSection,
+                         TermKey("Category", IsEnglish(m_langManager->GetLanguage())))
+            .isEmpty();
+    LoadTerms();
+
+    FullRights = AskPassword();
+    if (!FullRights)
+        CMessageBox::Show(nullptr, LoadString(130));
+
+    CreateDocument();
+    m_frame->show();
+    if (firstRun)
+        m_commands->ShowTerms(true);
+    return true;
+}
+
+bool C_BriselApp::OpenDatabase() {
+    DatabaseVersion version;
+    try {
+        theDatabase = CDatabase::Make(QFile::encodeName(DatabasePath).toStdString(),
+                                      ToUtf8(GetDatabasePassword()));
+        theDatabase->Connect();
+        version = DatabaseVersion::Read(theDatabase);
+    } catch (const CDbException& error) {
+        CMessageBox::Show(nullptr, ToWide(error.what()), QMessageBox::Critical);
+        return false;
+    }
+    DbVersionMajor = version.major;
+    DbVersionMinor = version.minor;
+    if (!version.IsSupported()) {
+        CMessageBox::Show(nullptr, FormatString(154, DbVersionMajor, DbVersionMinor));
+        return false;
+    }
+    return true;
+}
+
+bool C_BriselApp::AskPassword() {
+    PasswordHash = StoredPasswordHash();
+    if (PasswordHash.isEmpty()) {
+        CD_PasswordNew dialog;
+        return dialog.exec() == QDialog::Accepted;
+    }
+    CD_PasswordEnter dialog;
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void C_BriselApp::CreateDocument() {
+    m_frame = std::make_unique<CMainFrame>();
+    auto* view =
+        new C_ViewRaw(Settings::Instance().GetInt(QStringLiteral("MaxItems"), 100), TermReader);
+    m_frame->SetView(view);
+
+    m_docUi = std::make_unique<CFrameDocUi>(*m_frame);
+    m_document = std::make_unique<C_BriselDoc>(*m_docUi);
+    m_document->SetRawView(view);
+    m_document->OnNewDocument();
+    m_docUi->SetTerminal(&m_document->Terminal());
+
+    m_logWnd = std::make_unique<C_LogWnd>();
+    m_logWnd->SetFileName(m_document->Log().Path());
+    m_regWnd = std::make_unique<C_RegWnd>();
+    m_regWnd->SetFileName(CRecordsFile::PathFor(AppFolder, QDate::currentDate()));
+    C_LogWnd* logWnd = m_logWnd.get();
+    m_document->Log().SetListener([logWnd] { logWnd->RequestRefresh(); });
+    m_docUi->SetRecordsWindow(m_regWnd.get());
+
+    m_commands =
+        std::make_unique<CFrameCommands>(*this, *m_frame, *m_document, *m_logWnd, *m_regWnd);
+    C_BriselDoc* document = m_document.get();
+    m_frame->SetCloseGuard([document] { return document->IsDownloading(); });
+    QObject::connect(m_frame.get(), &CMainFrame::Closed, qApp, &QCoreApplication::quit);
+}
+
+int C_BriselApp::ExitInstance() {
+    if (m_document) {
+        m_document->OnCloseDocument();
+        m_document->Log().SetListener({});
+        if (FullRights) {
+            Settings::Instance().SavePlacement(QStringLiteral("PlacementLog"), *m_logWnd);
+            Settings::Instance().SavePlacement(QStringLiteral("PlacementReg"), *m_regWnd);
+        }
+    }
+    if (m_frame)
+        m_frame->SavePlacement();
+    m_commands.reset();
+    m_document.reset();
+    m_docUi.reset();
+    m_frame.reset();
+    if (m_termsLoaded)
+        SaveTerms();
+    return 0;
+}
+
+int C_BriselApp::Run() {
+    if (!InitInstance()) {
+        ExitInstance();
+        return 1;
+    }
+    // A signal during the start-up dialogs ended them; the loop is not entered at all.
+    if (!m_terminating)
+        QApplication::exec();
+    return ExitInstance();
+}
+
+void C_BriselApp::OnTerminate() {
+    m_terminating = true;
+    if (m_document && m_document->IsDownloading())
+        m_document->OnStop();
+    // Every loop, a start-up dialog's too: quit would reach only the main one.
+    QCoreApplication::exit(0);
+}
+
+void C_BriselApp::LoadTerms() {
+    Settings& settings = Settings::Instance();
+    LanguageName = m_langManager->GetLanguage();
+    const bool english = IsEnglish(LanguageName);
+    for (const TermKeys& keys : Terms)
+        *keys.term = settings.GetString(
+            TermKey(keys.name, english),
+            QString::fromUtf8(english ? keys.englishDefault : keys.serbianDefault));
+    ReportTitle = settings.GetString(TermKey("RepTitle", english), QStringLiteral("Brisel Report"));
+    LastImportFile = settings.GetString(QStringLiteral("ImportFile"), QString());
+    LastImportConnStr = settings.GetString(QStringLiteral("ImportDB"), QString());
+    LastFileImportDate =
+        settings.GetDateTime(QStringLiteral("LastFileDate"), CDateTimeValue::CurrentDateTime());
+    LastFileImportTime = settings.GetDateTime(QStringLiteral("LastFileTime"), CDateTimeValue());
+    LastDbImportDate =
+        settings.GetDateTime(QStringLiteral("LastDBDate"), CDateTimeValue::CurrentDateTime());
+    LastDbImportTime = settings.GetDateTime(QStringLiteral("LastDBTime"), CDateTimeValue());
+    m_termsLoaded = true;
+}
+
+void C_BriselApp::SaveTerms() {
+    Settings& settings = Settings::Instance();
+    const bool english = IsEnglish(LanguageName);
+    for (const TermKeys& keys : Terms)
+        settings.SetString(TermKey(keys.name, english), *keys.term);
+    settings.SetString(TermKey("RepTitle", english), ReportTitle);
+    settings.SetString(QStringLiteral("ImportFile"), LastImportFile);
+    settings.SetString(QStringLiteral("ImportDB"), LastImportConnStr);
+    settings.SetDateTime(QStringLiteral("LastFileDate"), LastFileImportDate);
+    settings.SetDateTime(QStringLiteral("LastFileTime"), LastFileImportTime);
+    settings.SetDateTime(QStringLiteral("LastDBDate"), LastDbImportDate);
+    settings.SetDateTime(QStringLiteral("LastDBTime"), LastDbImportTime);
+}
+
+void C_BriselApp::OnAppAbout() {
+    CAboutDlg dialog(m_frame.get());
+    dialog.exec();
+}
+
+void C_BriselApp::OnLanguage() {
+    CLangDialog::ChooseLanguage(*m_langManager, m_frame.get());
+}

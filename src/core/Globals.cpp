@@ -1,0 +1,33 @@
+#include "core/Globals.h"
+
+DatabasePtr theDatabase;
+
+QString AppFolder;
+QString DatabasePath;
+QString LanguageName;
+
+QString TermReader;
+QString TermCategory;
+QString TermUnit;
+QString TermReaders;
+QString TermCategories;
+QString TermUnits;
+
+QString ReportTitle;
+QString LastImportFile;
+QString LastImportConnStr;
+
+CDateTimeValue LastFileImportDate;
+CDateTimeValue LastFileImportTime;
+CDateTimeValue LastDbImportDate;
+CDateTimeValue LastDbImportTime;
+
+bool FullRights = false;
+QString PasswordHash;
+
+std::int32_t DbVersionMajor = 0;
+std::int32_t DbVersionMinor = 0;
+
+std::recursive_mutex PortLock;
+std::recursive_mutex RegStoreLock;
+std::recursive_mutex ExportLock;

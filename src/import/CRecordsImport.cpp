@@ -1,0 +1,125 @@
+#include "import/CRecordsImport.h"
+
+#include "common/CTextTokenizer.h"
+#include "common/TextConversion.h"
+#include "core/CDocUi.h"
+#include "core/CDocWaitCursor.h"
+#include "core/CImportProgress.h"
+#include "core/CLog.h"
+#include "platform/db/CDbException.h"
+#include "platform/db/CStatement.h"
+#include "resources/Texts.h"
+#include "terminal/QT71Wire.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace {
+
+constexpr unsigned kNoRecords = 32841;
+constexpr unsigned kImported = 32839;
+// The record's 32 characters, a blank and the terminal ID.
+constexpr qsizetype kLineLength = 37;
+constexpr qsizetype kTerminalIdLength = 4;
+
+// 8-bit text: UTF-8 when it is valid UTF-8, else one character per byte.
+QString DecodeText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+// The lines of registrations; blank lines and lines of another length give none.
+QStringList RecordLines(const QString& text) {
+    QStringList records;
+    CTextTokenizer<QString> lines(text, QStringLiteral("\r\n"));
+    QString line;
+    while (lines.Next(line))
+        if (line.size() == kLineLength)
+            records << line;
+    return records;
+}
+
+QString FileError(const QString& path, const QString& reason) {
+    return path + "\n" + reason;
+}
+
+} // namespace
+
+CRecordsImport::CRecordsImport(CDocUi& ui, CLog& log, DatabasePtr database, Clock today)
+    : m_ui(ui), m_log(log), m_database(std::move(database)),
+      m_today(today ? std::move(today) : [] { return QDate::currentDate(); }) {}
+
+FileChoice CRecordsImport::RecordsChoice() {
+    FileChoice choice;
+    choice.kind = FileChoice::Kind::Open;
+    choice.filters = {QStringLiteral("Brisel Reg (*.txt *.TXT)"), QStringLiteral("All (*)")};
+    return choice;
+}
+
+void CRecordsImport::Run() {
+    const QString path = m_ui.ChooseFile(RecordsChoice());
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_ui.ShowMessage(FileError(path, file.errorString()), MessageIcon::Error);
+        return;
+    }
+    if (file.size() == 0) {
+        m_ui.ShowMessage(LoadString(kNoRecords), MessageIcon::Information);
+        return;
+    }
+    m_log.Write("IMPORT " + path);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_ui.ShowMessage(FileError(path, file.errorString()), MessageIcon::Error);
+        return;
+    }
+    file.close();
+    Store(RecordLines(DecodeText(bytes)));
+}
+
+void CRecordsImport::Store(const QStringList& records) {
+    CImportProgress progress(m_ui, records.size());
+    const CDocWaitCursor wait(m_ui);
+    // Made for this run only: a backup or restore in between closes the connection.
+    TransactionPtr transaction;
+    StatementPtr statement;
+    try {
+        transaction = CTransaction::Make(m_database);
+        transaction->Start();
+        statement = CStatement::Make(transaction);
+        statement->Prepare("execute procedure sp_add_reg( ?, ?, ? )");
+    } catch (const CDbException& error) {
+        progress.Hide();
+        m_ui.ShowMessage(ToWide(error.what()), MessageIcon::Error);
+        return;
+    }
+
+    const int localYear = m_today().year();
+    int stored = 0;
+    for (const QString& line : records) {
+        const RegRecord record = DecodeRecord(line.toLatin1().toStdString(), localYear);
+        progress.Step();
+        // A date the terminal can't have sent, or a line the procedure refuses, is skipped.
+        try {
+            statement->Set(1, CTimestamp(record.year, record.month, record.day, record.hour,
+                                         record.minute, record.second));
+            statement->Set(2, ToUtf8(record.mediaId));
+            statement->Set(3, ToUtf8(line.right(kTerminalIdLength)));
+            statement->Execute();
+            ++stored;
+        } catch (const CDbException&) {
+        }
+    }
+
+    progress.Hide();
+    try {
+        transaction->Commit();
+    } catch (const CDbException& error) {
+        m_ui.ShowMessage(ToWide(error.what()), MessageIcon::Error);
+        return;
+    }
+    m_ui.ShowMessage(FormatString(kImported, stored), MessageIcon::Information);
+}

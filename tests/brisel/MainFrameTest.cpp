@@ -1,0 +1,408 @@
+#include "support/brisel/BriselAppFixture.h"
+
+#include "app/C_BriselDoc.h"
+#include "brisel/CFrameDocUi.h"
+#include "core/CommandPrompts.h"
+#include "core/Globals.h"
+#include "platform/settings/SettingsFile.h"
+#include "resources/Texts.h"
+#include "support/db/StoredRegs.h"
+#include "support/gui/MessageBoxRecorder.h"
+#include "support/reader/CFakeReader.h"
+#include "support/reader/FastTiming.h"
+#include "ui/CD_Status.h"
+#include "ui/CMainFrame.h"
+#include "ui/CTextFileWnd.h"
+#include "ui/C_LogWnd.h"
+#include "ui/C_RegWnd.h"
+#include "ui/C_ViewRaw.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <thread>
+
+namespace {
+
+constexpr unsigned Download = 32781;
+constexpr unsigned Stop = 32782;
+
+} // namespace
+
+class MainFrameTest : public BriselAppFixture {
+protected:
+    // A returning user at a reader on COM1.
+    void StartAtReader(Password password = Password::Enter) {
+        WriteSetting("Ports", "COM1", QString::fromStdString(m_reader.DevicePath()));
+        PrepareReturningUser();
+        MakeDatabase();
+        ASSERT_TRUE(Start(password));
+        Document().Terminal().Protocol.SetTiming(FastTiming());
+    }
+
+    void AddRecords(int count) {
+        for (int i = 0; i < count; ++i) {
+            CFakeReader::Record record;
+            record.totaliser = i + 1;
+            record.second = i % 60;
+            m_reader.AddRecord(record);
+        }
+    }
+
+    C_BriselDoc& Document() const { return *m_app->Document(); }
+    C_ViewRaw& View() const { return *Frame().View(); }
+
+    // The download has ended and the window shows its end: the writer's reports come
+    // from its own thread, after the worker's.
+    bool WaitForDownloadEnd() {
+        return QTest::qWaitFor(
+            [this] {
+                return !Document().IsDownloading() && Frame().Action(Download)->isEnabled() &&
+                       !Frame().Progress()->isVisible();
+            },
+            15000);
+    }
+
+    CFakeReader m_reader;
+};
+
+TEST_F(MainFrameTest, CommandsFollowRightsAndDownloading) {
+    struct Row {
+        unsigned id;
+        bool idle;        // full rights, no download
+        bool restricted;  // no download
+        bool downloading; // full rights
+    };
+    // Commands whose parts are not built yet stay disabled throughout.
+    const Row rows[] = {
+        {32863, true, true, true},
+        {32794, true, false, false},
+        {32795, true, false, false},
+        {32843, true, false, false},
+        {32842, true, false, false},
+        {32803, true, false, false},
+        {32785, true, true, false},
+        {32776, true, true, false},
+        {32775, true, false, false},
+        {32781, true, true, false},
+        {32782, false, false, true},
+        {32796, true, false, false},
+        {32787, true, false, false},
+        {32851, true, false, false},
+        {32852, true, false, false},
+        {32791, true, false, false},
+        {32858, false, false, false},
+        {32859, false, false, false},
+        {32861, false, false, false},
+        {32862, false, false, false},
+        {32790, false, false, false},
+        {32788, false, false, false},
+        {32789, false, false, false},
+        {32792, false, false, false},
+        {32872, false, false, false},
+        {32857, false, false, false},
+        {32855, false, false, false},
+        {32856, false, false, false},
+        // The application's, the view's and the window's own.
+        {57664, true, true, true},
+        {32864, true, true, true},
+        {32784, true, true, true},
+        {57634, true, true, true},
+        {57665, true, true, true},
+        {59392, true, true, true},
+        {59393, true, true, true},
+    };
+    const auto check = [this, &rows](bool Row::*column, const char* state) {
+        SCOPED_TRACE(state);
+        Frame().UpdateCommands();
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.id);
+            ASSERT_NE(Frame().Action(row.id), nullptr);
+            EXPECT_EQ(Frame().Action(row.id)->isEnabled(), row.*column);
+        }
+        for (QAction* entry : Frame().StatusDropDown()->actions()) {
+            if (entry->text() == MenuText(160, Stop)) {
+                EXPECT_EQ(entry->isEnabled(), Frame().Action(Stop)->isEnabled());
+            }
+        }
+    };
+
+    StartAtReader();
+    check(&Row::idle, "idle");
+    Document().Terminal().WorkerRunning = true;
+    check(&Row::downloading, "downloading");
+    Document().Terminal().WorkerRunning = false;
+    Finish();
+
+    ASSERT_TRUE(Start(Password::Cancel));
+    check(&Row::restricted, "restricted");
+}
+
+TEST_F(MainFrameTest, DownloadFillsTheListAndTheRecordsWindow) {
+    AddRecords(3);
+    StartAtReader();
+    // Open before the download: the month's records file does not exist yet.
+    Frame().Trigger(32794);
+    C_RegWnd& records = *m_app->RecordsWindow();
+    ASSERT_TRUE(records.isVisible());
+    EXPECT_TRUE(records.TextControl()->toPlainText().isEmpty());
+
+    // Ctrl+D, wherever the focus is in the main window.
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    QTest::keyClick(&View(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(Frame().Action(Stop)->isEnabled());
+    ASSERT_TRUE(WaitForDownloadEnd());
+
+    EXPECT_EQ(View().topLevelItemCount(), 3);
+    EXPECT_EQ(View().topLevelItem(0)->text(2), "419 (0x01A3)");
+    EXPECT_EQ(Frame().StatusText(), "OK");
+    EXPECT_EQ(Frame().GetReaderState(), ReaderState::Idle);
+    EXPECT_EQ(Frame().PortIndicator(), "COM 01");
+    EXPECT_TRUE(TakeBoxes().empty());
+
+    // The visible records window has reloaded itself.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&records] { return !records.TextControl()->toPlainText().isEmpty(); }, 5000));
+    const QStringList lines = records.TextControl()->toPlainText().split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    for (const QString& line : lines) {
+        EXPECT_EQ(line.size(), 37);
+        EXPECT_TRUE(line.endsWith(" 01A3"));
+    }
+
+    Finish();
+    EXPECT_EQ(StoredRegCount(m_database->Database()), 3);
+}
+
+TEST_F(MainFrameTest, StopEndsTheDownloadAfterTheRecordInHand) {
+    AddRecords(40);
+    StartAtReader();
+    Frame().Trigger(Download);
+    Frame().Trigger(Stop);
+    ASSERT_TRUE(WaitForDownloadEnd());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame().StatusText() == "Aborted."; }, 5000));
+
+    const int shown = View().topLevelItemCount();
+    EXPECT_GE(shown, 1);
+    EXPECT_LT(shown, 40);
+    const std::size_t left = 40u - static_cast<unsigned>(shown);
+    m_reader.WaitForRecordsLeft(left, 2000);
+    EXPECT_EQ(m_reader.RecordsLeft(), left);
+    Finish();
+    EXPECT_EQ(StoredRegCount(m_database->Database()), shown);
+}
+
+TEST_F(MainFrameTest, CloseIsRefusedWhileDownloading) {
+    AddRecords(5);
+    StartAtReader();
+    QSignalSpy closed(&Frame(), &CMainFrame::Closed);
+    Frame().Trigger(Download);
+    EXPECT_FALSE(Frame().close());
+    EXPECT_TRUE(Frame().isVisible());
+    const std::vector<Box> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Can't close program while processing records.");
+    EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(closed.count(), 0);
+
+    ASSERT_TRUE(WaitForDownloadEnd());
+    EXPECT_TRUE(Frame().close());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(MainFrameTest, TermsRenameTheReaderColumnAndThePromptsAtOnce) {
+    StartAtReader();
+    const QStringList words = {"Gate", "Gates", "Team", "Teams", "Person", "People"};
+    AnswerDialogs([&words](QDialog& dialog) {
+        const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
+        ASSERT_EQ(edits.size(), 6);
+        // Rows reader, unit, category; singular, then plural.
+        for (int i = 0; i < 6; ++i)
+            edits[i]->setText(words[i]);
+        ClickOk(dialog);
+    });
+    Frame().Trigger(32863);
+
+    EXPECT_EQ(TermReader, "Gate");
+    EXPECT_EQ(TermUnits, "Teams");
+    EXPECT_EQ(TermCategory, "Person");
+    EXPECT_EQ(View().headerItem()->text(2), "Gate");
+    EXPECT_EQ(Frame().Action(32790)->toolTip(), "Gates");
+    EXPECT_EQ(Frame().Action(32789)->statusTip(), "Manage Teams");
+    EXPECT_EQ(Frame().Action(32788)->toolTip(), "People");
+    EXPECT_EQ(Frame().Action(32796)->statusTip(), "Reset gate");
+}
+
+TEST_F(MainFrameTest, WindowCommandsOfTheDocument) {
+    WriteSetting("Settings", "MaxItems", 0);
+    StartAtReader();
+
+    // The popups are made hidden; the first command shows them with their file.
+    EXPECT_FALSE(m_app->LogWindow()->isVisible());
+    EXPECT_FALSE(m_app->RecordsWindow()->isVisible());
+    Frame().Trigger(32843);
+    EXPECT_TRUE(m_app->LogWindow()->isVisible());
+    EXPECT_TRUE(m_app->LogWindow()->TextControl()->toPlainText().contains("START PORT:001"));
+
+    // A stored limit of 0 is offered as 100; the new one reaches the view and the settings.
+    int offered = 0;
+    AnswerDialogs([&offered](QDialog& dialog) {
+        auto* maxItems = dialog.findChild<QSpinBox*>();
+        ASSERT_NE(maxItems, nullptr);
+        offered = maxItems->value();
+        maxItems->setValue(5);
+        ClickOk(dialog);
+    });
+    Frame().Trigger(32803);
+    EXPECT_EQ(offered, 100);
+    EXPECT_EQ(View().MaxItems.load(), 5);
+
+    AnswerDialogs([](QDialog& dialog) {
+        const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
+        ASSERT_EQ(edits.size(), 3);
+        edits[0]->setText(ThePassword);
+        edits[1]->setText("new-word");
+        edits[2]->setText("new-word");
+        ClickOk(dialog);
+    });
+    Frame().Trigger(32842);
+    const QString logPath = Document().Log().Path();
+    Finish();
+
+    EXPECT_EQ(SettingsFile().ReadInt("Settings", "MaxItems"), 5);
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("PASSWORD CHANGED"));
+}
+
+TEST_F(MainFrameTest, TerminalCommandsReportInTheWindow) {
+    StartAtReader();
+    QString serial;
+    AnswerDialogs([&serial](QDialog& dialog) {
+        auto* status = qobject_cast<CD_Status*>(&dialog);
+        ASSERT_NE(status, nullptr);
+        serial = status->Text(1009);
+        dialog.accept();
+    });
+    Frame().Trigger(32776);
+    EXPECT_EQ(serial, "419 (0x01A3)");
+    EXPECT_EQ(Frame().StatusText(), "OK");
+    EXPECT_EQ(Frame().GetReaderState(), ReaderState::Idle);
+
+    // Set time, Pack and Reset ask first; the answer here is Yes.
+    for (const unsigned command : {32775u, 32787u, 32796u}) {
+        SCOPED_TRACE(command);
+        Frame().SetStatusText(QString());
+        Frame().Trigger(command);
+        const std::vector<Box> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Question);
+        EXPECT_EQ(Frame().StatusText(), "OK");
+        EXPECT_EQ(Frame().GetReaderState(), ReaderState::Idle);
+    }
+    EXPECT_EQ(m_reader.CommandCount('T'), 1);
+    EXPECT_EQ(m_reader.CommandCount('P'), 1);
+    EXPECT_EQ(m_reader.CommandCount('I'), 1);
+}
+
+TEST_F(MainFrameTest, PlacementAndBarsSurviveARestart) {
+    StartAtReader();
+    const QSize firstSize = Frame().size();
+    Frame().resize(firstSize + QSize(37, 23));
+    Frame().Trigger(59392); // hides the toolbar
+    Frame().Trigger(59393); // hides the status bar
+    EXPECT_FALSE(Frame().Action(59392)->isChecked());
+    Finish();
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Frame().size(), firstSize + QSize(37, 23));
+    EXPECT_TRUE(Frame().ToolBar()->isHidden());
+    EXPECT_TRUE(Frame().statusBar()->isHidden());
+    EXPECT_FALSE(Frame().Action(59392)->isChecked());
+    EXPECT_FALSE(Frame().Action(59393)->isChecked());
+}
+
+TEST(CommandPromptsTest, PromptsAndToolTipsComeFromTheTermsAndTheTexts) {
+    TestApplication qt;
+    TermReader = "Reader";
+    TermReaders = "Readers";
+    TermCategories = QString(100, u'k');
+    struct Case {
+        unsigned id;
+        QString prompt;
+        QString toolTip;
+    };
+    const Case cases[] = {
+        {32796, "Reset reader", "Reset"},
+        {32857, "ZentraReports Readers", "Terminals"},
+        {32790, "Manage Readers", "Readers"},
+        {32781, "Download the registrations from the reader", "Download"},
+        // A text without a line feed is the whole tooltip; a long one is cut.
+        {101, "OK", "OK"},
+        {32788, "Manage " + TermCategories, QString(79, u'k')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(CommandPrompt(c.id), c.prompt);
+        EXPECT_EQ(CommandToolTip(c.id), c.toolTip);
+    }
+}
+
+TEST(MainFrameStatusBarTest, ALongResultIsShownWhole) {
+    TestApplication qt;
+    TestEnvironment env;
+    CMainFrame frame;
+    frame.show();
+    const QString result = QStringLiteral("Reader is busy or not connected.");
+    frame.SetStatusText(result);
+    QLabel* pane = nullptr;
+    for (QLabel* label : frame.statusBar()->findChildren<QLabel*>())
+        if (label->text() == result)
+            pane = label;
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [pane, &result] {
+            return pane->contentsRect().width() >= pane->fontMetrics().horizontalAdvance(result);
+        },
+        2000));
+}
+
+TEST(FrameDocUiTest, WorkerReportsAreCarriedOverWithoutWaiting) {
+    TestApplication qt;
+    TestEnvironment env;
+    CMainFrame frame;
+    CFrameDocUi ui(frame);
+    MessageBoxRecorder boxes;
+
+    // Joined before the GUI thread runs again: a call that waited for it would hang here.
+    std::thread worker([&ui] {
+        ui.SetReaderState(ReaderState::Error);
+        ui.SetStatusText("CRC Error");
+        ui.ShowProgress(70000);
+        ui.StepProgress();
+        ui.ShowMessage("CRC Error", MessageIcon::None);
+    });
+    worker.join();
+    EXPECT_EQ(frame.StatusText(), "OK");
+    EXPECT_TRUE(boxes.messages.empty());
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.StatusText(), "CRC Error");
+    EXPECT_EQ(frame.GetReaderState(), ReaderState::Error);
+    EXPECT_EQ(frame.Progress()->maximum(), 65535);
+    EXPECT_EQ(frame.Progress()->value(), 1);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].text, "CRC Error");
+}
