@@ -67,7 +67,7 @@ int main() {
     TestEnvironment env;
     AppFolder = env.programFolder();
     TestDatabase database(TestDatabase::Content::Schema, env.programFolder().toStdString());
-    CLog log;
+    CLog log(AppFolder);
     CRecordingDocUi ui;
 
     const QString records = env.root() + "/Brisel-2026-01.txt";

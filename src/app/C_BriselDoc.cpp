@@ -21,13 +21,14 @@ C_BriselDoc* theDocument = nullptr;
 namespace {
 
 QString NotConnected() {
-    return FormatString(32778, TermReader);
+    return FormatString(32778, theTerms.reader);
 }
 
 } // namespace
 
 C_BriselDoc::C_BriselDoc(CDocUi& ui)
-    : m_ui(ui), m_link(PortLock, [this](const QString& line) { m_log.Write(line); }) {
+    : m_ui(ui), m_log(AppFolder),
+      m_link(PortLock, [this](const QString& line) { m_log.Write(line); }) {
     // COM numbers name devices through the settings file's "Ports" section.
     m_link.Protocol.SetPortResolver(
         [](int port) { return QFile::encodeName(PortDevice(port)).toStdString(); });
@@ -110,7 +111,7 @@ void C_BriselDoc::RunConfirmedCommand(unsigned question, int (CQT71A::*command)(
                                       const char* okLine, const char* errorLine,
                                       FailureTexts failure) {
     AutoCS portLock(&PortLock);
-    if (!m_ui.Confirm(FormatString(question, TermReader)))
+    if (!m_ui.Confirm(FormatString(question, theTerms.reader)))
         return;
     CDocWaitCursor wait(m_ui);
     m_ui.SetReaderState(ReaderState::Busy);
@@ -215,7 +216,7 @@ void C_BriselDoc::StartDownload(bool silent) {
     params->reporter = &m_ui;
     params->writer = m_writer.get();
     params->recordsFolder = AppFolder;
-    params->readerTerm = TermReader;
+    params->readerTerm = theTerms.reader;
     params->today = [] { return QDate::currentDate(); };
     params->silent = silent;
     m_worker.Start(std::move(params));

@@ -65,6 +65,7 @@ CFrameCommands::CFrameCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc&
     m_frame.SetCommand(CMainFrame::CopyCommand, [view] { view->OnEditCopy(); });
 
     m_frame.SetPortIndicator(m_document.Terminal().Port.port);
+    m_frame.RefreshPrompts(theTerms);
 }
 
 void CFrameCommands::Wire(DocCommand command, std::function<void()> handler) {
@@ -73,19 +74,14 @@ void CFrameCommands::Wire(DocCommand command, std::function<void()> handler) {
 }
 
 void CFrameCommands::ShowTerms(bool firstRun) {
-    CD_Terms dialog(&m_frame);
+    CD_Terms dialog(theTerms, &m_frame);
     dialog.SetDescription(LoadString(firstRun ? 146 : 147));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    TermReader = dialog.Reader();
-    TermReaders = dialog.Readers();
-    TermCategory = dialog.Category();
-    TermCategories = dialog.Categories();
-    TermUnit = dialog.Unit();
-    TermUnits = dialog.Units();
+    theTerms = dialog.Result();
     if (C_ViewCommon* view = m_document.RawView())
-        view->SetReaderTitle(TermReader);
-    m_frame.RefreshPrompts();
+        view->SetReaderTitle(theTerms.reader);
+    m_frame.RefreshPrompts(theTerms);
 }
 
 void CFrameCommands::OnViewRecords() {
@@ -109,7 +105,7 @@ void CFrameCommands::OnViewSettings() {
 }
 
 void CFrameCommands::OnChangePassword() {
-    CD_PasswordChange dialog(&m_frame);
+    CD_PasswordChange dialog(PasswordHash, &m_frame);
     if (dialog.exec() == QDialog::Accepted)
         m_document.Log().Write(QStringLiteral("PASSWORD CHANGED"));
 }

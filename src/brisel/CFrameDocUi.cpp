@@ -1,6 +1,7 @@
 #include "brisel/CFrameDocUi.h"
 
-#include "core/Globals.h"
+#include "core/Terms.h"
+
 #include "terminal/CTerminalLink.h"
 #include "ui/CD_ReadMediaID.h"
 #include "ui/CD_Settings.h"
@@ -12,7 +13,8 @@
 #include <QApplication>
 #include <QFileDialog>
 
-CFrameDocUi::CFrameDocUi(CMainFrame& frame) : m_frame(frame) {}
+CFrameDocUi::CFrameDocUi(CMainFrame& frame, const Terms& terms, const DatabasePtr& database)
+    : m_frame(frame), m_terms(terms), m_database(database) {}
 
 // Auto connection: direct on the frame's thread, queued from any other, so a worker never
 // waits for the GUI. A call still queued when the frame goes is dropped.
@@ -86,7 +88,7 @@ QString CFrameDocUi::ChooseFile(const FileChoice& choice) {
 }
 
 void CFrameDocUi::ShowStatusDialog(const StatusTexts& texts) {
-    CD_Status dialog(theDatabase, &m_frame);
+    CD_Status dialog(m_database, m_terms.reader, &m_frame);
     dialog.SetTexts(texts);
     dialog.exec();
 }
@@ -104,6 +106,6 @@ bool CFrameDocUi::EditSerialPort(PortSettings& settings) {
 QString CFrameDocUi::RunReadMediaDialog() {
     if (!m_link)
         return {};
-    CD_ReadMediaID dialog(*m_link, &m_frame);
+    CD_ReadMediaID dialog(*m_link, m_terms.reader, &m_frame);
     return dialog.exec() == QDialog::Accepted ? dialog.Result() : QString();
 }

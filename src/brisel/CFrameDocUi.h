@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/CDocUi.h"
+#include "platform/db/CDatabase.h"
 
 class CMainFrame;
+struct Terms;
 class CTerminalLink;
 class CTextFileWnd;
 
@@ -10,7 +12,8 @@ class CTextFileWnd;
 // queued onto the GUI thread and return at once; from the GUI thread they act directly.
 class CFrameDocUi : public CDocUi {
 public:
-    explicit CFrameDocUi(CMainFrame& frame);
+    // The terms and the connection are those in use whenever a dialog opens.
+    CFrameDocUi(CMainFrame& frame, const Terms& terms, const DatabasePtr& database);
 
     // The reader connection the read-a-medium dialog works on.
     void SetTerminal(CTerminalLink* link) { m_link = link; }
@@ -37,6 +40,8 @@ private:
     template <class Call> void OnFrame(Call call);
 
     CMainFrame& m_frame;
+    const Terms& m_terms;
+    const DatabasePtr& m_database;
     CTerminalLink* m_link = nullptr;
     CTextFileWnd* m_records = nullptr;
 };

@@ -37,18 +37,18 @@ const QString SettingsSection = QStringLiteral("Settings");
 
 struct TermKeys {
     const char* name;
-    QString* term;
+    QString Terms::*term;
     const char* englishDefault;
     const char* serbianDefault;
 };
 
-const TermKeys Terms[] = {
-    {"Reader", &TermReader, "Reader", "Čitač"},
-    {"Category", &TermCategory, "Category", "Kategorija"},
-    {"Unit", &TermUnit, "Unit", "Jedinka"},
-    {"Readers", &TermReaders, "Readers", "Čitači"},
-    {"Categories", &TermCategories, "Categories", "Kategorije"},
-    {"Units", &TermUnits, "Units", "Jedinke"},
+const TermKeys TermSettings[] = {
+    {"Reader", &Terms::reader, "Reader", "Čitač"},
+    {"Category", &Terms::category, "Category", "Kategorija"},
+    {"Unit", &Terms::unit, "Unit", "Jedinka"},
+    {"Readers", &Terms::readers, "Readers", "Čitači"},
+    {"Categories", &Terms::categories, "Categories", "Kategorije"},
+    {"Units", &Terms::units, "Units", "Jedinke"},
 };
 
 bool IsEnglish(const QString& language) {
@@ -144,20 +144,20 @@ bool C_BriselApp::OpenDatabase() {
 bool C_BriselApp::AskPassword() {
     PasswordHash = StoredPasswordHash();
     if (PasswordHash.isEmpty()) {
-        CD_PasswordNew dialog;
+        CD_PasswordNew dialog(PasswordHash);
         return dialog.exec() == QDialog::Accepted;
     }
-    CD_PasswordEnter dialog;
+    CD_PasswordEnter dialog(PasswordHash);
     return dialog.exec() == QDialog::Accepted;
 }
 
 void C_BriselApp::CreateDocument() {
     m_frame = std::make_unique<CMainFrame>();
-    auto* view =
-        new C_ViewRaw(Settings::Instance().GetInt(QStringLiteral("MaxItems"), 100), TermReader);
+    auto* view = new C_ViewRaw(Settings::Instance().GetInt(QStringLiteral("MaxItems"), 100),
+                               theTerms.reader);
     m_frame->SetView(view);
 
-    m_docUi = std::make_unique<CFrameDocUi>(*m_frame);
+    m_docUi = std::make_unique<CFrameDocUi>(*m_frame, theTerms, theDatabase);
     m_document = std::make_unique<C_BriselDoc>(*m_docUi);
     m_document->SetRawView(view);
     m_document->OnNewDocument();
@@ -221,8 +221,8 @@ void C_BriselApp::LoadTerms() {
     Settings& settings = Settings::Instance();
     LanguageName = m_langManager->GetLanguage();
     const bool english = IsEnglish(LanguageName);
-    for (const TermKeys& keys : Terms)
-        *keys.term = settings.GetString(
+    for (const TermKeys& keys : TermSettings)
+        theTerms.*keys.term = settings.GetString(
             TermKey(keys.name, english),
             QString::fromUtf8(english ? keys.englishDefault : keys.serbianDefault));
     ReportTitle = settings.GetString(TermKey("RepTitle", english), QStringLiteral("Brisel Report"));
@@ -240,8 +240,8 @@ void C_BriselApp::LoadTerms() {
 void C_BriselApp::SaveTerms() {
     Settings& settings = Settings::Instance();
     const bool english = IsEnglish(LanguageName);
-    for (const TermKeys& keys : Terms)
-        settings.SetString(TermKey(keys.name, english), *keys.term);
+    for (const TermKeys& keys : TermSettings)
+        settings.SetString(TermKey(keys.name, english), theTerms.*keys.term);
     settings.SetString(TermKey("RepTitle", english), ReportTitle);
     settings.SetString(QStringLiteral("ImportFile"), LastImportFile);
     settings.SetString(QStringLiteral("ImportDB"), LastImportConnStr);
@@ -252,7 +252,7 @@ void C_BriselApp::SaveTerms() {
 }
 
 void C_BriselApp::OnAppAbout() {
-    CAboutDlg dialog(m_frame.get());
+    CAboutDlg dialog(DbVersionMajor, DbVersionMinor, m_frame.get());
     dialog.exec();
 }
 

@@ -1,7 +1,5 @@
 #include "core/CLog.h"
 
-#include "core/Globals.h"
-
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -39,10 +37,10 @@ QByteArray Line(const QDateTime& now, QString text) {
 
 } // namespace
 
-CLog::CLog(Clock clock)
+CLog::CLog(const QString& folder, Clock clock)
     : m_clock(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); }) {
     const QDate today = m_clock().date();
-    m_path = AppFolder + QString::asprintf("Brisel-%04d-%02d.log", today.year(), today.month());
+    m_path = folder + QString::asprintf("Brisel-%04d-%02d.log", today.year(), today.month());
     m_fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
                   0666);
     if (m_fd < 0) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <mutex>
 
-// The monthly action log in the program folder: AppFolder + "Brisel-%Y-%m.log", the month being
+// The monthly action log in the program folder: "Brisel-%Y-%m.log" there, the month being
 // that of the log's creation. Each Write appends one line "%Y%m%d %H%M%S text" with CR LF, in
 // UTF-8, on disk before Write returns. Safe to call from several threads: lines never mix.
 class CLog {
@@ -14,7 +14,8 @@ public:
     using Listener = std::function<void()>;
 
     // A log whose file cannot be opened is reported once and takes no lines.
-    explicit CLog(Clock clock = {});
+    // The folder ends with "/".
+    explicit CLog(const QString& folder, Clock clock = {});
     virtual ~CLog();
     CLog(const CLog&) = delete;
     CLog& operator=(const CLog&) = delete;

@@ -1,6 +1,5 @@
 #include "core/CPasswordHash.h"
 
-#include "core/Globals.h"
 #include "core/Settings.h"
 
 #include <sodium.h>
@@ -54,16 +53,12 @@ bool CPasswordHash::Verify(const QString& hash, const QString& password) {
     return crypto_pwhash_str_verify(stored.constData(), secret.data(), secret.size()) == 0;
 }
 
-bool CPasswordHash::IsCurrent(const QString& password) {
-    return Verify(PasswordHash, password);
-}
-
-bool CPasswordHash::SetCurrent(const QString& password) {
+bool CPasswordHash::SetCurrent(QString& hashInForce, const QString& password) {
     QString hash = Make(password);
     if (hash.isEmpty()) {
         return false;
     }
     Settings::Instance().SetString(QStringLiteral("Param1"), hash);
-    PasswordHash = std::move(hash);
+    hashInForce = std::move(hash);
     return true;
 }

@@ -11,9 +11,7 @@ public:
     // Whether the password matches the hash text; an empty or malformed hash matches nothing.
     static bool Verify(const QString& hash, const QString& password);
 
-    // Whether the password is the one in force (PasswordHash).
-    static bool IsCurrent(const QString& password);
-    // Puts a new password in force: PasswordHash and the setting "Param1". False, with
+    // Puts a new password in force: the hash in force and the setting "Param1". False, with
     // nothing changed, when it cannot be hashed.
-    static bool SetCurrent(const QString& password);
+    static bool SetCurrent(QString& hashInForce, const QString& password);
 };

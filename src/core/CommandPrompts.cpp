@@ -1,6 +1,5 @@
 #include "core/CommandPrompts.h"
 
-#include "core/Globals.h"
 #include "resources/Texts.h"
 
 namespace {
@@ -9,18 +8,18 @@ constexpr qsizetype MaxToolTipLength = 79;
 
 } // namespace
 
-QString CommandPrompt(unsigned commandId) {
+QString CommandPrompt(unsigned commandId, const Terms& terms) {
     switch (commandId) {
     case 32788:
-        return FormatString(152, TermCategories);
+        return FormatString(152, terms.categories);
     case 32789:
-        return FormatString(152, TermUnits);
+        return FormatString(152, terms.units);
     case 32790:
-        return FormatString(152, TermReaders);
+        return FormatString(152, terms.readers);
     case 32796:
-        return FormatString(221, TermReader.toLower());
+        return FormatString(221, terms.reader.toLower());
     case 32857:
-        return FormatText(QStringLiteral("ZentraReports %s"), {TermReaders});
+        return FormatText(QStringLiteral("ZentraReports %s"), {terms.readers});
     default:
         break;
     }
@@ -28,17 +27,17 @@ QString CommandPrompt(unsigned commandId) {
     return text.left(text.indexOf(u'\n'));
 }
 
-QString CommandToolTip(unsigned commandId) {
+QString CommandToolTip(unsigned commandId, const Terms& terms) {
     QString text;
     switch (commandId) {
     case 32788:
-        text = TermCategories;
+        text = terms.categories;
         break;
     case 32789:
-        text = TermUnits;
+        text = terms.units;
         break;
     case 32790:
-        text = TermReaders;
+        text = terms.readers;
         break;
     default:
         text = LoadString(commandId);

@@ -6,12 +6,7 @@ QString AppFolder;
 QString DatabasePath;
 QString LanguageName;
 
-QString TermReader;
-QString TermCategory;
-QString TermUnit;
-QString TermReaders;
-QString TermCategories;
-QString TermUnits;
+Terms theTerms;
 
 QString ReportTitle;
 QString LastImportFile;

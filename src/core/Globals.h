@@ -3,6 +3,7 @@
 // Process-wide state of Brisel, set up at start-up and read by every subsystem.
 
 #include "core/CDateTimeValue.h"
+#include "core/Terms.h"
 #include "platform/db/CDatabase.h"
 
 #include <QString>
@@ -19,13 +20,8 @@ extern QString DatabasePath;
 // "English" selects the _EN keys of the terms, anything else the _SR keys.
 extern QString LanguageName;
 
-// The user's words for a reader, a category and a unit.
-extern QString TermReader;
-extern QString TermCategory;
-extern QString TermUnit;
-extern QString TermReaders;
-extern QString TermCategories;
-extern QString TermUnits;
+// The terms of the language in use.
+extern Terms theTerms;
 
 extern QString ReportTitle;
 extern QString LastImportFile;

@@ -1,7 +1,6 @@
 #include "ui/CAboutDlg.h"
 
 #include "common/VersionText.h"
-#include "core/Globals.h"
 #include "resources/BriselVersion.h"
 #include "ui/BriselIcons.h"
 
@@ -17,12 +16,12 @@ QLabel* ValueLabel(const QString& text, const char* name, QWidget* parent) {
 }
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent)
+CAboutDlg::CAboutDlg(int databaseMajor, int databaseMinor, QWidget* parent)
     : CResourceDialog(100, parent),
       m_version(ExtractVersion(QString::fromLatin1(BriselFileVersion))),
       m_build(QStringLiteral("(Build ") + ExtractBuild(QString::fromLatin1(BriselFileVersion)) +
               QLatin1Char(')')),
-      m_database(QStringLiteral("%1.%2").arg(DbVersionMajor).arg(DbVersionMinor)) {
+      m_database(QStringLiteral("%1.%2").arg(databaseMajor).arg(databaseMinor)) {
     auto* icon = new QLabel(this);
     icon->setPixmap(BriselIcon(128).pixmap(32, 32));
 

@@ -6,7 +6,7 @@
 class CAboutDlg : public CResourceDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    CAboutDlg(int databaseMajor, int databaseMinor, QWidget* parent = nullptr);
 
     const QString& VersionText() const { return m_version; }
     const QString& BuildText() const { return m_build; }

@@ -7,8 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-CD_PasswordChange::CD_PasswordChange(QWidget* parent)
-    : CResourceDialog(173, parent), m_oldPassword(MakePasswordEdit(this, "oldPassword")),
+CD_PasswordChange::CD_PasswordChange(QString& passwordHash, QWidget* parent)
+    : CResourceDialog(173, parent), m_passwordHash(passwordHash),
+      m_oldPassword(MakePasswordEdit(this, "oldPassword")),
       m_newPassword(MakePasswordEdit(this, "newPassword")),
       m_confirm(MakePasswordEdit(this, "confirm")) {
     auto* fields = new QFormLayout;
@@ -21,7 +22,8 @@ CD_PasswordChange::CD_PasswordChange(QWidget* parent)
 void CD_PasswordChange::OnOK() {
     const QString password = m_newPassword->text();
     if (!password.isEmpty() && password == m_confirm->text() &&
-        CPasswordHash::IsCurrent(m_oldPassword->text()) && CPasswordHash::SetCurrent(password)) {
+        CPasswordHash::Verify(m_passwordHash, m_oldPassword->text()) &&
+        CPasswordHash::SetCurrent(m_passwordHash, password)) {
         accept();
         return;
     }

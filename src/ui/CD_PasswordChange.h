@@ -8,12 +8,14 @@ class QLineEdit;
 class CD_PasswordChange : public CResourceDialog {
     Q_OBJECT
 public:
-    explicit CD_PasswordChange(QWidget* parent = nullptr);
+    // The hash of the password in force, replaced on OK.
+    explicit CD_PasswordChange(QString& passwordHash, QWidget* parent = nullptr);
 
 protected:
     void OnOK() override;
 
 private:
+    QString& m_passwordHash;
     QLineEdit* m_oldPassword;
     QLineEdit* m_newPassword;
     QLineEdit* m_confirm;

@@ -7,15 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 
-CD_PasswordEnter::CD_PasswordEnter(QWidget* parent)
-    : CResourceDialog(174, parent), m_password(MakePasswordEdit(this, "password")) {
+CD_PasswordEnter::CD_PasswordEnter(const QString& passwordHash, QWidget* parent)
+    : CResourceDialog(174, parent), m_passwordHash(passwordHash),
+      m_password(MakePasswordEdit(this, "password")) {
     auto* fields = new QFormLayout;
     fields->addRow(MakeLabel(1039, m_password), m_password);
     LayOut(fields);
 }
 
 void CD_PasswordEnter::OnOK() {
-    if (CPasswordHash::IsCurrent(m_password->text())) {
+    if (CPasswordHash::Verify(m_passwordHash, m_password->text())) {
         accept();
         return;
     }

@@ -8,11 +8,13 @@ class QLineEdit;
 class CD_PasswordEnter : public CResourceDialog {
     Q_OBJECT
 public:
-    explicit CD_PasswordEnter(QWidget* parent = nullptr);
+    // The hash of the password in force.
+    explicit CD_PasswordEnter(const QString& passwordHash, QWidget* parent = nullptr);
 
 protected:
     void OnOK() override;
 
 private:
+    const QString& m_passwordHash;
     QLineEdit* m_password;
 };

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-CD_PasswordNew::CD_PasswordNew(QWidget* parent)
-    : CResourceDialog(172, parent), m_password(MakePasswordEdit(this, "password")),
-      m_confirm(MakePasswordEdit(this, "confirm")) {
+CD_PasswordNew::CD_PasswordNew(QString& passwordHash, QWidget* parent)
+    : CResourceDialog(172, parent), m_passwordHash(passwordHash),
+      m_password(MakePasswordEdit(this, "password")), m_confirm(MakePasswordEdit(this, "confirm")) {
     auto* fields = new QFormLayout;
     fields->addRow(MakeLabel(1039, m_password), m_password);
     fields->addRow(MakeLabel(1040, m_confirm), m_confirm);
@@ -19,7 +19,7 @@ CD_PasswordNew::CD_PasswordNew(QWidget* parent)
 void CD_PasswordNew::OnOK() {
     const QString password = m_password->text();
     if (!password.isEmpty() && password == m_confirm->text() &&
-        CPasswordHash::SetCurrent(password)) {
+        CPasswordHash::SetCurrent(m_passwordHash, password)) {
         accept();
         return;
     }

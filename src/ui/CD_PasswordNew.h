@@ -8,12 +8,14 @@ class QLineEdit;
 class CD_PasswordNew : public CResourceDialog {
     Q_OBJECT
 public:
-    explicit CD_PasswordNew(QWidget* parent = nullptr);
+    // The hash of the password in force, replaced on OK.
+    explicit CD_PasswordNew(QString& passwordHash, QWidget* parent = nullptr);
 
 protected:
     void OnOK() override;
 
 private:
+    QString& m_passwordHash;
     QLineEdit* m_password;
     QLineEdit* m_confirm;
 };

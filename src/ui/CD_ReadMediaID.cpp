@@ -1,6 +1,5 @@
 #include "ui/CD_ReadMediaID.h"
 
-#include "core/Globals.h"
 #include "resources/Texts.h"
 #include "terminal/QT71Codes.h"
 #include "ui/CMessageBox.h"
@@ -10,10 +9,10 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-CD_ReadMediaID::CD_ReadMediaID(CTerminalLink& link, QWidget* parent,
+CD_ReadMediaID::CD_ReadMediaID(CTerminalLink& link, const QString& readerTerm, QWidget* parent,
                                std::chrono::milliseconds pollInterval)
-    : CResourceDialog(211, parent), m_text(new QLabel(ControlText(1086), this)),
-      m_cancel(new QPushButton(ControlText(2), this)) {
+    : CResourceDialog(211, parent), m_readerTerm(readerTerm),
+      m_text(new QLabel(ControlText(1086), this)), m_cancel(new QPushButton(ControlText(2), this)) {
     // No system menu: the dialog ends by a reading, by Cancel or by Escape.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_text->setAlignment(Qt::AlignCenter);
@@ -55,7 +54,7 @@ void CD_ReadMediaID::showEvent(QShowEvent* event) {
     m_started = true;
     m_result.clear();
     m_cancel->hide();
-    m_text->setText(FormatString(191, TermReader));
+    m_text->setText(FormatString(191, m_readerTerm));
     m_worker->Start();
 }
 
@@ -72,5 +71,5 @@ void CD_ReadMediaID::OnMediaRead(const QString& mediaId) {
 void CD_ReadMediaID::OnReadFailed(int emptyResult) {
     reject();
     const unsigned id = emptyResult == QT71Code::Empty::HasRecords ? 142 : 32778;
-    CMessageBox::Show(parentWidget(), FormatString(id, TermReader), QMessageBox::Critical);
+    CMessageBox::Show(parentWidget(), FormatString(id, m_readerTerm), QMessageBox::Critical);
 }

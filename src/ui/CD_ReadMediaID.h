@@ -17,7 +17,7 @@ class CD_ReadMediaID : public CResourceDialog {
     Q_OBJECT
 public:
     explicit CD_ReadMediaID(
-        CTerminalLink& link, QWidget* parent = nullptr,
+        CTerminalLink& link, const QString& readerTerm, QWidget* parent = nullptr,
         std::chrono::milliseconds pollInterval = CReadMediaIDWorker::DefaultPollInterval);
     ~CD_ReadMediaID() override;
 
@@ -35,6 +35,7 @@ private:
     void OnMediaRead(const QString& mediaId);
     void OnReadFailed(int emptyResult);
 
+    QString m_readerTerm;
     QString m_result;
     QLabel* m_text;
     QPushButton* m_cancel;

@@ -1,7 +1,6 @@
 #include "ui/CD_Status.h"
 
 #include "common/TextConversion.h"
-#include "core/Globals.h"
 #include "platform/db/CDbException.h"
 #include "platform/db/GetFieldString.h"
 #include "resources/Texts.h"
@@ -14,10 +13,10 @@
 #include <QLabel>
 #include <QShowEvent>
 
-CD_Status::CD_Status(const DatabasePtr& database, QWidget* parent)
-    : CResourceDialog(134, parent), m_name(new CTitleLabel(this)), m_date(new QLabel(this)),
-      m_time(new QLabel(this)), m_records(new QLabel(this)), m_totalling(new QLabel(this)),
-      m_version(new QLabel(this)), m_serial(new QLabel(this)) {
+CD_Status::CD_Status(const DatabasePtr& database, const QString& readerTerm, QWidget* parent)
+    : CResourceDialog(134, parent), m_readerTerm(readerTerm), m_name(new CTitleLabel(this)),
+      m_date(new QLabel(this)), m_time(new QLabel(this)), m_records(new QLabel(this)),
+      m_totalling(new QLabel(this)), m_version(new QLabel(this)), m_serial(new QLabel(this)) {
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_name, 0, 0, 1, 2);
     int row = 1;
@@ -96,7 +95,7 @@ void CD_Status::LookUpName() {
             m_name->setText(
                 FormatString(153, QStringLiteral(" "), GetFieldString(m_statement, "term_name")));
         } else {
-            m_name->setText(FormatString(151, TermReader));
+            m_name->setText(FormatString(151, m_readerTerm));
         }
         m_transaction->Commit();
     } catch (const CDbException& e) {

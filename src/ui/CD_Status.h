@@ -16,7 +16,8 @@ class CD_Status : public CResourceDialog {
 public:
     // Prepares the lookup in a transaction of its own; a database error is shown at once
     // and leaves the name line empty.
-    explicit CD_Status(const DatabasePtr& database, QWidget* parent = nullptr);
+    // The reader term names a reader that is not in the database.
+    CD_Status(const DatabasePtr& database, const QString& readerTerm, QWidget* parent = nullptr);
 
     // The texts of the status answer and the terminal ID to look up.
     void SetTexts(const StatusTexts& texts);
@@ -34,6 +35,7 @@ private:
 
     TransactionPtr m_transaction;
     StatementPtr m_statement;
+    QString m_readerTerm;
     QString m_terminalId;
     bool m_lookedUp = false;
     CTitleLabel* m_name;

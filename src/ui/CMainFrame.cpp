@@ -82,7 +82,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     CreateToolBar();
     CreateStatusBar();
     CreateFrameworkCommands();
-    RefreshPrompts();
+    RefreshPrompts({});
     RestoreBarState();
     UpdateCommands();
 }
@@ -321,13 +321,13 @@ void CMainFrame::UpdateCommands() {
         entry->setEnabled(Action(id)->isEnabled());
 }
 
-void CMainFrame::RefreshPrompts() {
+void CMainFrame::RefreshPrompts(const Terms& terms) {
     for (const auto& [id, command] : m_commands) {
-        command.action->setStatusTip(CommandPrompt(id));
-        command.action->setToolTip(CommandToolTip(id));
+        command.action->setStatusTip(CommandPrompt(id, terms));
+        command.action->setToolTip(CommandToolTip(id, terms));
     }
     for (const auto& [id, entry] : m_dropDownEntries)
-        entry->setStatusTip(CommandPrompt(id));
+        entry->setStatusTip(CommandPrompt(id, terms));
 }
 
 void CMainFrame::SetStatusText(const QString& text) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class C_ViewRaw;
+struct Terms;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -43,8 +44,8 @@ public:
     void Trigger(unsigned id);
     // Shows each command's enabled state anew.
     void UpdateCommands();
-    // Prompts and tooltips from the current terms.
-    void RefreshPrompts();
+    // Prompts and tooltips from the terms in use.
+    void RefreshPrompts(const Terms& terms);
 
     // While this answers true the window refuses to close.
     void SetCloseGuard(Rule busy) { m_closeGuard = std::move(busy); }

@@ -29,7 +29,7 @@ protected:
         s_database->Clean();
         theDatabase = s_database->Database();
         AppFolder = m_env.programFolder();
-        TermReader = "Reader";
+        theTerms.reader = "Reader";
         FullRights = true;
         PointComAtReader(1);
         m_doc = std::make_unique<C_BriselDoc>(m_ui);

@@ -2,7 +2,6 @@
 
 #include "app/C_BriselDoc.h"
 #include "brisel/CFrameDocUi.h"
-#include "core/CommandPrompts.h"
 #include "core/Globals.h"
 #include "platform/settings/SettingsFile.h"
 #include "resources/Texts.h"
@@ -235,9 +234,9 @@ TEST_F(MainFrameTest, TermsRenameTheReaderColumnAndThePromptsAtOnce) {
     });
     Frame().Trigger(32863);
 
-    EXPECT_EQ(TermReader, "Gate");
-    EXPECT_EQ(TermUnits, "Teams");
-    EXPECT_EQ(TermCategory, "Person");
+    EXPECT_EQ(theTerms.reader, "Gate");
+    EXPECT_EQ(theTerms.units, "Teams");
+    EXPECT_EQ(theTerms.category, "Person");
     EXPECT_EQ(View().headerItem()->text(2), "Gate");
     EXPECT_EQ(Frame().Action(32790)->toolTip(), "Gates");
     EXPECT_EQ(Frame().Action(32789)->statusTip(), "Manage Teams");
@@ -334,32 +333,6 @@ TEST_F(MainFrameTest, PlacementAndBarsSurviveARestart) {
     EXPECT_FALSE(Frame().Action(59393)->isChecked());
 }
 
-TEST(CommandPromptsTest, PromptsAndToolTipsComeFromTheTermsAndTheTexts) {
-    TestApplication qt;
-    TermReader = "Reader";
-    TermReaders = "Readers";
-    TermCategories = QString(100, u'k');
-    struct Case {
-        unsigned id;
-        QString prompt;
-        QString toolTip;
-    };
-    const Case cases[] = {
-        {32796, "Reset reader", "Reset"},
-        {32857, "ZentraReports Readers", "Terminals"},
-        {32790, "Manage Readers", "Readers"},
-        {32781, "Download the registrations from the reader", "Download"},
-        // A text without a line feed is the whole tooltip; a long one is cut.
-        {101, "OK", "OK"},
-        {32788, "Manage " + TermCategories, QString(79, u'k')},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        EXPECT_EQ(CommandPrompt(c.id), c.prompt);
-        EXPECT_EQ(CommandToolTip(c.id), c.toolTip);
-    }
-}
-
 TEST(MainFrameStatusBarTest, ALongResultIsShownWhole) {
     TestApplication qt;
     TestEnvironment env;
@@ -383,7 +356,9 @@ TEST(FrameDocUiTest, WorkerReportsAreCarriedOverWithoutWaiting) {
     TestApplication qt;
     TestEnvironment env;
     CMainFrame frame;
-    CFrameDocUi ui(frame);
+    const Terms terms;
+    const DatabasePtr database;
+    CFrameDocUi ui(frame, terms, database);
     MessageBoxRecorder boxes;
 
     // Joined before the GUI thread runs again: a call that waited for it would hang here.

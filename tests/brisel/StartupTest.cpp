@@ -190,12 +190,12 @@ TEST_F(StartupTest, TermsDialogOpensOnlyOnTheFirstRun) {
     });
     ASSERT_TRUE(Start());
     EXPECT_EQ(descriptions.size(), 1);
-    EXPECT_EQ(TermReader, "Gate");
+    EXPECT_EQ(theTerms.reader, "Gate");
     Finish();
 
     ASSERT_TRUE(Start());
     EXPECT_EQ(descriptions.size(), 1);
-    EXPECT_EQ(TermReader, "Gate");
+    EXPECT_EQ(theTerms.reader, "Gate");
 }
 
 TEST_F(StartupTest, TermsFollowTheLanguage) {
@@ -218,12 +218,12 @@ TEST_F(StartupTest, TermsFollowTheLanguage) {
         WriteSetting("Settings", "Language", c.language);
         ASSERT_TRUE(Start());
         EXPECT_EQ(LanguageName, c.language);
-        EXPECT_EQ(TermReader, QString::fromUtf8(c.reader));
-        EXPECT_EQ(TermCategories, QString::fromUtf8(c.categories));
+        EXPECT_EQ(theTerms.reader, QString::fromUtf8(c.reader));
+        EXPECT_EQ(theTerms.categories, QString::fromUtf8(c.categories));
         EXPECT_EQ(ReportTitle, "Brisel Report");
         // A title set in one run is proposed in the next one of the same language.
         ReportTitle = QStringLiteral("Regs ") + c.language;
-        TermReader = QStringLiteral("Gate");
+        theTerms.reader = QStringLiteral("Gate");
         Finish();
         EXPECT_EQ(StoredString(c.readerKey), QStringLiteral("Gate"));
         WriteSetting("Settings", c.readerKey, QString::fromUtf8(c.reader));

@@ -1,6 +1,5 @@
 #include "core/CLog.h"
 
-#include "core/Globals.h"
 #include "support/env/TestEnvironment.h"
 #include "support/env/TestFiles.h"
 
@@ -15,20 +14,18 @@ namespace {
 
 class CLogTest : public ::testing::Test {
 protected:
-    CLogTest() { AppFolder = env.programFolder(); }
-    ~CLogTest() override { AppFolder.clear(); }
-
     CLog::Clock clock() {
         return [this] { return now; };
     }
     QByteArray fileText(const QString& name) const { return FileBytes(env.programFile(name)); }
 
     TestEnvironment env;
+    QString folder = env.programFolder();
     QDateTime now{QDate(2011, 3, 31), QTime(23, 59, 58)};
 };
 
 TEST_F(CLogTest, WritesStampedLinesIntoTheFileOfTheStartMonth) {
-    CLog log(clock());
+    CLog log(folder, clock());
     ASSERT_TRUE(log.IsOpen()) << log.ErrorText().toStdString();
     EXPECT_EQ(log.Path(), env.programFile("Brisel-2011-03.log"));
     log.Write("PACK OK");
@@ -44,14 +41,14 @@ TEST_F(CLogTest, WritesStampedLinesIntoTheFileOfTheStartMonth) {
 
 TEST_F(CLogTest, AppendsToAnExistingFile) {
     now = QDateTime(QDate(2026, 12, 5), QTime(8, 7, 6));
-    CLog(clock()).Write("FIRST RUN");
-    CLog(clock()).Write("SECOND RUN");
+    CLog(folder, clock()).Write("FIRST RUN");
+    CLog(folder, clock()).Write("SECOND RUN");
     EXPECT_EQ(fileText("Brisel-2026-12.log"),
               "20261205 080706 FIRST RUN\r\n20261205 080706 SECOND RUN\r\n");
 }
 
 TEST_F(CLogTest, WritesTextAsUtf8AndBlanksControlCharacters) {
-    CLog log(clock());
+    CLog log(folder, clock());
     log.Write(QString::fromUtf16(u"UNIT ADD Čitač Ωmega 東"));
     log.Write(QString::fromUtf16(u"NAME a\r\n20110331 235958 FORGED\tb\x01\x7f\x85\u2028z\n\n"));
     const QString text = QString::fromUtf8(fileText("Brisel-2011-03.log"));
@@ -61,7 +58,7 @@ TEST_F(CLogTest, WritesTextAsUtf8AndBlanksControlCharacters) {
 }
 
 TEST_F(CLogTest, ConcurrentWritersKeepEveryLineWhole) {
-    CLog log;
+    CLog log(folder);
     constexpr int Threads = 8;
     constexpr int Lines = 400;
     std::vector<std::thread> writers;
@@ -91,7 +88,7 @@ TEST_F(CLogTest, ConcurrentWritersKeepEveryLineWhole) {
 }
 
 TEST_F(CLogTest, ListenerHearsEachLineOnTheWritersThread) {
-    CLog log(clock());
+    CLog log(folder, clock());
     std::atomic<int> calls = 0;
     std::thread::id caller;
     log.SetListener([&] {
@@ -107,8 +104,8 @@ TEST_F(CLogTest, ListenerHearsEachLineOnTheWritersThread) {
 }
 
 TEST_F(CLogTest, AnUnopenableFileLeavesTheProgramRunning) {
-    AppFolder = env.root() + "/missing/";
-    CLog log(clock());
+    folder = env.root() + "/missing/";
+    CLog log(folder, clock());
     EXPECT_FALSE(log.IsOpen());
     EXPECT_FALSE(log.ErrorText().isEmpty());
     bool heard = false;
@@ -126,7 +123,7 @@ TEST_F(CLogTest, AFailedWriteIsReportedOnceAndDoesNotStopTheCaller) {
     const auto previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString&) { ++warnings; });
     {
-        CLog log(clock());
+        CLog log(folder, clock());
         ASSERT_TRUE(log.IsOpen());
         log.Write("BACKUP OK");
         log.Write("BACKUP OK");

@@ -1,6 +1,5 @@
 #include "ui/CAboutDlg.h"
 
-#include "core/Globals.h"
 #include "support/gui/TestApplication.h"
 
 #include <QLabel>
@@ -11,9 +10,7 @@ namespace {
 
 TEST(AboutDlg, ShowsVersionBuildAndDatabaseVersion) {
     TestApplication app;
-    DbVersionMajor = 2;
-    DbVersionMinor = 3;
-    CAboutDlg dialog;
+    CAboutDlg dialog(2, 3);
 
     EXPECT_EQ(dialog.windowTitle(), "About Brisel");
     EXPECT_EQ(dialog.VersionText(), "2.6.1");

@@ -3,7 +3,6 @@
 #include "ui/CD_PasswordEnter.h"
 #include "ui/CD_PasswordNew.h"
 
-#include "core/Globals.h"
 #include "core/Settings.h"
 #include "resources/Texts.h"
 #include "support/env/TestEnvironment.h"
@@ -31,14 +30,11 @@ const QString& HashOf(const QString& password) {
 
 class PasswordDialogsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TestApplication app;
-        PasswordHash.clear();
-    }
-    void TearDown() override {
-        Settings::ReleaseInstance();
-        PasswordHash.clear();
-    }
+    void SetUp() override { TestApplication app; }
+    void TearDown() override { Settings::ReleaseInstance(); }
+
+    // The hash in force, as the application keeps it.
+    QString PasswordHash;
 
     // Shows the dialog, types into its fields and presses Enter.
     static void TypeAndConfirm(QDialog& dialog,
@@ -86,7 +82,7 @@ TEST(PasswordHash, IsSaltedAndVerifiesOnlyTheSamePassword) {
 }
 
 TEST_F(PasswordDialogsTest, NewPasswordIsStoredAsAHashThatVerifies) {
-    CD_PasswordNew dialog;
+    CD_PasswordNew dialog(PasswordHash);
     EXPECT_EQ(dialog.windowTitle(), "New Password");
     TypeAndConfirm(dialog, {{"password", "Secret1"}, {"confirm", "Secret1"}});
 
@@ -110,7 +106,7 @@ TEST_F(PasswordDialogsTest, NewPasswordRefusesEmptyOrDifferentEntriesAndKeepsThe
     };
     const Case cases[] = {{"Secret1", "Secret2"}, {"Secret1", "secret1"}, {"", ""}, {"x", ""}};
     for (const Case& c : cases) {
-        CD_PasswordNew dialog;
+        CD_PasswordNew dialog(PasswordHash);
         TypeAndConfirm(dialog, {{"password", c.password}, {"confirm", c.confirm}});
         EXPECT_TRUE(dialog.isVisible()) << c.password.toStdString();
         ExpectOneErrorBox();
@@ -123,7 +119,7 @@ TEST_F(PasswordDialogsTest, NewPasswordRefusesEmptyOrDifferentEntriesAndKeepsThe
 
 TEST_F(PasswordDialogsTest, EnterAcceptsOnlyTheExactPassword) {
     PasswordHash = HashOf("Secret1");
-    CD_PasswordEnter dialog;
+    CD_PasswordEnter dialog(PasswordHash);
     EXPECT_EQ(dialog.windowTitle(), "Password");
     TypeAndConfirm(dialog, {{"password", "Secret1"}});
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -133,7 +129,7 @@ TEST_F(PasswordDialogsTest, EnterAcceptsOnlyTheExactPassword) {
 TEST_F(PasswordDialogsTest, EnterRefusesAWrongPasswordAndClearsTheField) {
     PasswordHash = HashOf("Secret1");
     for (const QString& wrong : {QString("SECRET1"), QString("Secret"), QString()}) {
-        CD_PasswordEnter dialog;
+        CD_PasswordEnter dialog(PasswordHash);
         TypeAndConfirm(dialog, {{"password", wrong}});
         EXPECT_TRUE(dialog.isVisible());
         ExpectOneErrorBox();
@@ -145,7 +141,7 @@ TEST_F(PasswordDialogsTest, EnterRefusesAWrongPasswordAndClearsTheField) {
 
 TEST_F(PasswordDialogsTest, CancelChangesNothing) {
     PasswordHash = HashOf("Secret1");
-    CD_PasswordChange dialog;
+    CD_PasswordChange dialog(PasswordHash);
     dialog.show();
     QTest::keyClicks(dialog.findChild<QLineEdit*>("oldPassword"), "Secret1");
     QTest::keyClicks(dialog.findChild<QLineEdit*>("newPassword"), "Other2");
@@ -171,7 +167,7 @@ TEST_F(PasswordDialogsTest, ChangeRefusesAWrongOldOrAMismatchedNewPasswordAndKee
         {"", "Other2", "Other2"},
     };
     for (const Case& c : cases) {
-        CD_PasswordChange dialog;
+        CD_PasswordChange dialog(PasswordHash);
         TypeAndConfirm(dialog, {{"oldPassword", c.oldPassword},
                                 {"newPassword", c.newPassword},
                                 {"confirm", c.confirm}});
@@ -186,11 +182,11 @@ TEST_F(PasswordDialogsTest, ChangeRefusesAWrongOldOrAMismatchedNewPasswordAndKee
 }
 
 TEST_F(PasswordDialogsTest, APasswordSetInThisRunIsTheOldPasswordOfAChange) {
-    CD_PasswordNew first;
+    CD_PasswordNew first(PasswordHash);
     TypeAndConfirm(first, {{"password", "Secret1"}, {"confirm", "Secret1"}});
     ASSERT_EQ(first.result(), QDialog::Accepted);
 
-    CD_PasswordChange change;
+    CD_PasswordChange change(PasswordHash);
     EXPECT_EQ(change.windowTitle(), "Change Password");
     TypeAndConfirm(change,
                    {{"oldPassword", "Secret1"}, {"newPassword", "Other2"}, {"confirm", "Other2"}});
@@ -201,7 +197,7 @@ TEST_F(PasswordDialogsTest, APasswordSetInThisRunIsTheOldPasswordOfAChange) {
     EXPECT_FALSE(CPasswordHash::Verify(PasswordHash, "Secret1"));
 
     // The new password is in force for the next check at once.
-    CD_PasswordEnter enter;
+    CD_PasswordEnter enter(PasswordHash);
     TypeAndConfirm(enter, {{"password", "Secret1"}});
     ExpectOneErrorBox();
     TypeAndConfirm(enter, {{"password", "Other2"}});

@@ -1,6 +1,5 @@
 #include "ui/CD_ReadMediaID.h"
 
-#include "core/Globals.h"
 #include "support/env/TestEnvironment.h"
 #include "support/reader/CFakeReader.h"
 #include "support/reader/FastTiming.h"
@@ -27,7 +26,6 @@ using namespace std::chrono_literals;
 class ReadMediaIDTest : public ::testing::Test {
 protected:
     ReadMediaIDTest() : link(portLock, {}) {
-        TermReader = QStringLiteral("Reader");
         link.Protocol.SetTiming(FastTiming());
         const std::string device = reader.DevicePath();
         link.Protocol.SetPortResolver([device](int) { return device; });
@@ -39,7 +37,7 @@ protected:
     int Run(const std::function<void(CD_ReadMediaID&)>& step, QString* result = nullptr) {
         int code = -1;
         {
-            CD_ReadMediaID dialog(link, nullptr, 50ms);
+            CD_ReadMediaID dialog(link, "Reader", nullptr, 50ms);
             const ModalDialogWatcher stepper([&](QWidget*) { step(dialog); });
             code = dialog.exec();
             if (result)

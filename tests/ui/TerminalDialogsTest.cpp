@@ -3,7 +3,6 @@
 #include "ui/CD_ViewSettings.h"
 #include "ui/ShowDatabaseError.h"
 
-#include "core/Globals.h"
 #include "platform/serial/CSerialPort.h"
 #include "platform/settings/SettingsFile.h"
 #include "support/db/TestDatabase.h"
@@ -28,8 +27,6 @@ namespace {
 
 class TerminalDialogsTest : public ::testing::Test {
 protected:
-    TerminalDialogsTest() { TermReader = QStringLiteral("Reader"); }
-
     TestEnvironment env;
     TestApplication app;
 };
@@ -122,7 +119,7 @@ protected:
                          {"2001", "Hall A"});
     }
     QString NameLine(const DatabasePtr& db) {
-        CD_Status dialog(db);
+        CD_Status dialog(db, "Reader");
         dialog.SetTexts(texts);
         dialog.show();
         return dialog.Text(1096);
@@ -133,7 +130,7 @@ protected:
 };
 
 TEST_F(StatusDialogTest, ShowsTheStatusAndTheRegisteredName) {
-    CD_Status dialog(database.Database());
+    CD_Status dialog(database.Database(), "Reader");
     dialog.SetTexts(texts);
     EXPECT_EQ(dialog.windowTitle(), "Status");
     EXPECT_EQ(dialog.Text(1002), "12.05.2024.");

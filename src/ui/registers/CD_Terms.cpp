@@ -1,6 +1,5 @@
 #include "ui/registers/CD_Terms.h"
 
-#include "core/Globals.h"
 #include "ui/BriselIcons.h"
 
 #include <QDialogButtonBox>
@@ -28,7 +27,7 @@ QLineEdit* MakeEdit(const QString& text, int maxLength, QWidget* parent) {
 
 } // namespace
 
-CD_Terms::CD_Terms(QWidget* parent)
+CD_Terms::CD_Terms(const Terms& terms, QWidget* parent)
     : CResourceDialog(209, parent), m_description(new QLabel(this)) {
     m_description->setWordWrap(true);
     m_description->setMinimumWidth(420);
@@ -36,9 +35,9 @@ CD_Terms::CD_Terms(QWidget* parent)
     auto* table = new QGridLayout;
     table->addWidget(new QLabel(ControlText(SingularHeading), this), 0, 2);
     table->addWidget(new QLabel(ControlText(PluralHeading), this), 0, 3);
-    const Row reader = AddRow(table, 1078, 32790, TermReader, TermReaders);
-    const Row unit = AddRow(table, 1080, 32789, TermUnit, TermUnits);
-    const Row category = AddRow(table, 1079, 32788, TermCategory, TermCategories);
+    const Row reader = AddRow(table, 1078, 32790, terms.reader, terms.readers);
+    const Row unit = AddRow(table, 1080, 32789, terms.unit, terms.units);
+    const Row category = AddRow(table, 1079, 32788, terms.category, terms.categories);
     m_reader = reader.singular;
     m_readers = reader.plural;
     m_unit = unit.singular;
@@ -86,4 +85,8 @@ QString CD_Terms::Category() const {
 }
 QString CD_Terms::Categories() const {
     return m_categories->text();
+}
+
+Terms CD_Terms::Result() const {
+    return {Reader(), Category(), Unit(), Readers(), Categories(), Units()};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Terms.h"
 #include "ui/CResourceDialog.h"
 
 class QGridLayout;
@@ -7,12 +8,12 @@ class QLabel;
 class QLineEdit;
 
 // The six words the program uses for a reader, a unit and a category, singular and plural.
-// It opens with the terms in use and changes nothing itself: the caller takes the words
+// It opens with the terms given and changes nothing itself: the caller takes the words
 // after OK.
 class CD_Terms : public CResourceDialog {
     Q_OBJECT
 public:
-    explicit CD_Terms(QWidget* parent = nullptr);
+    explicit CD_Terms(const Terms& terms, QWidget* parent = nullptr);
 
     // The sentence above the table.
     void SetDescription(const QString& text);
@@ -23,6 +24,7 @@ public:
     QString Units() const;
     QString Category() const;
     QString Categories() const;
+    Terms Result() const;
 
 private:
     struct Row {

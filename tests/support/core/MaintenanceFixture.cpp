@@ -9,7 +9,7 @@
 MaintenanceFixture::MaintenanceFixture(TestDatabase::Content content) {
     AppFolder = env.programFolder();
     database = std::make_unique<TestDatabase>(content, env.programFolder().toStdString());
-    log = std::make_unique<CLog>();
+    log = std::make_unique<CLog>(env.programFolder());
     ui.chooseFile = [this](const FileChoice& choice) {
         asked = choice;
         return chosen;

@@ -1,5 +1,4 @@
 #include "ui/registers/CD_Terms.h"
-#include "core/Globals.h"
 #include "support/gui/TestApplication.h"
 
 #include <gtest/gtest.h>
@@ -10,23 +9,12 @@
 
 namespace {
 
-struct TermsInUse {
-    TermsInUse() {
-        TermReader = "Reader";
-        TermReaders = "Readers";
-        TermUnit = "Unit";
-        TermUnits = "Units";
-        TermCategory = "Category";
-        TermCategories = "Categories";
-    }
-};
+const Terms TermsInUse{"Reader", "Category", "Unit", "Readers", "Categories", "Units"};
 
 class CD_TermsTest : public ::testing::Test {
 protected:
     TestApplication m_qt;
-    TermsInUse m_terms;
-    // Made after the terms: it opens with the terms in use.
-    CD_Terms m_dialog;
+    CD_Terms m_dialog{TermsInUse};
 };
 
 } // namespace
