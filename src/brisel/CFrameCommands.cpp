@@ -2,6 +2,7 @@
 
 #include "app/C_BriselDoc.h"
 #include "brisel/C_BriselApp.h"
+#include "core/CommandIds.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "resources/Texts.h"
@@ -15,10 +16,6 @@
 #include "ui/registers/CD_Terms.h"
 
 namespace {
-
-constexpr unsigned AboutCommand = 57664;
-constexpr unsigned LanguageCommand = 32864;
-constexpr unsigned ClearCommand = 32784;
 
 constexpr int DefaultMaxItems = 100;
 
@@ -58,11 +55,11 @@ CFrameCommands::CFrameCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc&
     Wire(DocCommand::DeleteRecords, [this] { m_document.OnDeleteRecords(); });
     // The imports, registers, reports and the export come with their own parts.
 
-    m_frame.SetCommand(AboutCommand, [&app] { app.OnAppAbout(); });
-    m_frame.SetCommand(LanguageCommand, [&app] { app.OnLanguage(); });
+    m_frame.SetCommand(CommandId::About, [&app] { app.OnAppAbout(); });
+    m_frame.SetCommand(CommandId::Language, [&app] { app.OnLanguage(); });
     C_ViewRaw* view = m_frame.View();
-    m_frame.SetCommand(ClearCommand, [view] { view->OnClearView(); });
-    m_frame.SetCommand(CMainFrame::CopyCommand, [view] { view->OnEditCopy(); });
+    m_frame.SetCommand(CommandId::Clear, [view] { view->OnClearView(); });
+    m_frame.SetCommand(CommandId::Copy, [view] { view->OnEditCopy(); });
 
     m_frame.SetPortIndicator(m_document.Terminal().Port.port);
     m_frame.RefreshPrompts(theTerms);

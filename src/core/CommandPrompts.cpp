@@ -1,5 +1,6 @@
 #include "core/CommandPrompts.h"
 
+#include "core/CommandIds.h"
 #include "resources/Texts.h"
 
 namespace {
@@ -10,15 +11,15 @@ constexpr qsizetype MaxToolTipLength = 79;
 
 QString CommandPrompt(unsigned commandId, const Terms& terms) {
     switch (commandId) {
-    case 32788:
+    case CommandId::Categories:
         return FormatString(152, terms.categories);
-    case 32789:
+    case CommandId::Units:
         return FormatString(152, terms.units);
-    case 32790:
+    case CommandId::Readers:
         return FormatString(152, terms.readers);
-    case 32796:
+    case CommandId::Reset:
         return FormatString(221, terms.reader.toLower());
-    case 32857:
+    case CommandId::ZRTerminals:
         return FormatText(QStringLiteral("ZentraReports %s"), {terms.readers});
     default:
         break;
@@ -30,13 +31,13 @@ QString CommandPrompt(unsigned commandId, const Terms& terms) {
 QString CommandToolTip(unsigned commandId, const Terms& terms) {
     QString text;
     switch (commandId) {
-    case 32788:
+    case CommandId::Categories:
         text = terms.categories;
         break;
-    case 32789:
+    case CommandId::Units:
         text = terms.units;
         break;
-    case 32790:
+    case CommandId::Readers:
         text = terms.readers;
         break;
     default:

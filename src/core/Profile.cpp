@@ -1,5 +1,6 @@
 #include "core/Profile.h"
 
+#include "platform/settings/DatabasePassword.h"
 #include "platform/settings/SettingsFile.h"
 
 QString GetProfileString(const QString& section, const QString& key, const QString& defaultValue) {
@@ -27,6 +28,5 @@ void WriteProfileBinary(const QString& section, const QString& key, const QByteA
 }
 
 QString GetDatabasePassword() {
-    return GetProfileString(QStringLiteral("Settings"), QStringLiteral("DbPassword"),
-                            QStringLiteral("quillbox"));
+    return ReadDatabasePassword(SettingsFile());
 }

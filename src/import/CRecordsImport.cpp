@@ -9,10 +9,10 @@
 #include "platform/db/CDbException.h"
 #include "platform/db/CStatement.h"
 #include "resources/Texts.h"
+#include "terminal/AddRegCall.h"
 #include "terminal/QT71Wire.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace {
 
@@ -21,13 +21,6 @@ constexpr unsigned kImported = 32839;
 // The record's 32 characters, a blank and the terminal ID.
 constexpr qsizetype kLineLength = 37;
 constexpr qsizetype kTerminalIdLength = 4;
-
-// 8-bit text: UTF-8 when it is valid UTF-8, else one character per byte.
-QString DecodeText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
-}
 
 // The lines of registrations; blank lines and lines of another length give none.
 QStringList RecordLines(const QString& text) {
@@ -77,7 +70,7 @@ void CRecordsImport::Run() {
         return;
     }
     file.close();
-    Store(RecordLines(DecodeText(bytes)));
+    Store(RecordLines(ToWide(std::string_view(bytes.constData(), bytes.size()))));
 }
 
 void CRecordsImport::Store(const QStringList& records) {
@@ -90,7 +83,7 @@ void CRecordsImport::Store(const QStringList& records) {
         transaction = CTransaction::Make(m_database);
         transaction->Start();
         statement = CStatement::Make(transaction);
-        statement->Prepare("execute procedure sp_add_reg( ?, ?, ? )");
+        statement->Prepare(AddRegCallWithoutTotaliser);
     } catch (const CDbException& error) {
         progress.Hide();
         m_ui.ShowMessage(ToWide(error.what()), MessageIcon::Error);
@@ -104,10 +97,7 @@ void CRecordsImport::Store(const QStringList& records) {
         progress.Step();
         // A date the terminal can't have sent, or a line the procedure refuses, is skipped.
         try {
-            statement->Set(1, CTimestamp(record.year, record.month, record.day, record.hour,
-                                         record.minute, record.second));
-            statement->Set(2, ToUtf8(record.mediaId));
-            statement->Set(3, ToUtf8(line.right(kTerminalIdLength)));
+            BindRegistration(*statement, record, line.right(kTerminalIdLength));
             statement->Execute();
             ++stored;
         } catch (const CDbException&) {

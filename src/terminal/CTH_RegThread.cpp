@@ -1,5 +1,7 @@
 #include "terminal/CTH_RegThread.h"
 
+#include "terminal/AddRegCall.h"
+
 #include "common/AutoCS.h"
 #include "common/TextConversion.h"
 #include "core/CTerminalReporter.h"
@@ -60,7 +62,7 @@ void CTH_RegThread::OnStartDownload(int count, bool silent) {
             m_transaction = CTransaction::Make(m_database);
             m_transaction->Start();
             m_statement = CStatement::Make(m_transaction);
-            m_statement->Prepare("execute procedure sp_Add_Reg( ?, ?, ?, ? )");
+            m_statement->Prepare(AddRegCall);
         } catch (const CDbException& error) {
             m_statement.reset();
             m_transaction.reset();
@@ -77,10 +79,7 @@ void CTH_RegThread::OnRecord(RegMessage& message) {
         // Without a statement the download's start has already reported why nothing is stored.
         if (m_statement) {
             try {
-                m_statement->Set(1, CTimestamp(record.year, record.month, record.day, record.hour,
-                                               record.minute, record.second));
-                m_statement->Set(2, ToUtf8(record.mediaId));
-                m_statement->Set(3, ToUtf8(message.terminalId));
+                BindRegistration(*m_statement, record, message.terminalId);
                 m_statement->Set(4, static_cast<std::int32_t>(record.totaliser));
                 m_statement->Execute();
             } catch (const CDbException& error) {

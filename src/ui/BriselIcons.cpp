@@ -1,5 +1,6 @@
 #include "ui/BriselIcons.h"
 
+#include "core/CommandIds.h"
 #include <QHash>
 
 // Outside any namespace, as the resource macro needs. The icons live in a static library:
@@ -14,10 +15,20 @@ static void RegisterIcons() {
 
 QIcon BriselIcon(int id) {
     static const QHash<int, const char*> files = {
-        {128, "brisel"},   {138, "reader-idle"},  {140, "reader-busy"}, {141, "reader-error"},
-        {32776, "status"}, {32785, "serialport"}, {32775, "settime"},   {32781, "download"},
-        {32782, "stop"},   {32784, "clear"},      {32792, "report"},    {32790, "readers"},
-        {32789, "units"},  {32788, "categories"},
+        {128, "brisel"},
+        {138, "reader-idle"},
+        {140, "reader-busy"},
+        {141, "reader-error"},
+        {CommandId::Status, "status"},
+        {CommandId::SerialPort, "serialport"},
+        {CommandId::SetTime, "settime"},
+        {CommandId::Download, "download"},
+        {CommandId::Stop, "stop"},
+        {CommandId::Clear, "clear"},
+        {CommandId::CreateReport, "report"},
+        {CommandId::Readers, "readers"},
+        {CommandId::Units, "units"},
+        {CommandId::Categories, "categories"},
     };
     const auto file = files.find(id);
     if (file == files.end())

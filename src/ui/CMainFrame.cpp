@@ -1,6 +1,8 @@
 #include "ui/CMainFrame.h"
 
+#include "core/CommandIds.h"
 #include "core/CommandPrompts.h"
+#include "core/PortName.h"
 #include "core/Profile.h"
 #include "core/Settings.h"
 #include "resources/Texts.h"
@@ -24,11 +26,6 @@ namespace {
 constexpr unsigned MainMenu = 128;
 constexpr unsigned StatusMenu = 160;
 
-constexpr unsigned ExitCommand = 57665;
-constexpr unsigned ToolbarCommand = 59392;
-constexpr unsigned StatusBarCommand = 59393;
-constexpr unsigned StatusCommand = 32776;
-
 constexpr int ResultPaneWidth = 140;
 constexpr int PortPaneWidth = 80;
 constexpr int StatusBarHeight = 21;
@@ -42,21 +39,35 @@ const QString StatusBarKey = QStringLiteral("StatusBar");
 const QString PlacementKey = QStringLiteral("Placement");
 
 // 0 stands for a separator.
-constexpr unsigned ToolBarButtons[] = {32776, 32785, 32775, 0, 32781, 32782, 0,
-                                       32784, 0,     32792, 0, 32790, 32789, 32788};
-constexpr unsigned DropDownEntries[] = {32785, 0, 32776, 32775, 32781, 32782, 0, 32796, 32787};
+constexpr unsigned ToolBarButtons[] = {CommandId::Status,
+                                       CommandId::SerialPort,
+                                       CommandId::SetTime,
+                                       0,
+                                       CommandId::Download,
+                                       CommandId::Stop,
+                                       0,
+                                       CommandId::Clear,
+                                       0,
+                                       CommandId::CreateReport,
+                                       0,
+                                       CommandId::Readers,
+                                       CommandId::Units,
+                                       CommandId::Categories};
+constexpr unsigned DropDownEntries[] = {
+    CommandId::SerialPort, 0, CommandId::Status, CommandId::SetTime, CommandId::Download,
+    CommandId::Stop,       0, CommandId::Reset,  CommandId::Pack};
 
 QKeySequence Accelerator(unsigned id) {
     switch (id) {
-    case CMainFrame::CopyCommand:
+    case CommandId::Copy:
         return QKeySequence(Qt::CTRL | Qt::Key_C);
-    case 32781:
+    case CommandId::Download:
         return QKeySequence(Qt::CTRL | Qt::Key_D);
-    case StatusCommand:
+    case CommandId::Status:
         return QKeySequence(Qt::CTRL | Qt::Key_S);
-    case 32775:
+    case CommandId::SetTime:
         return QKeySequence(Qt::CTRL | Qt::Key_T);
-    case 32784:
+    case CommandId::Clear:
         return QKeySequence(Qt::CTRL | Qt::Key_X);
     default:
         return {};
@@ -121,68 +132,68 @@ QMenu* CMainFrame::AddPopup(QMenu* parent, unsigned key) {
 
 void CMainFrame::CreateMenus() {
     QMenu* file = AddPopup(nullptr, BRISEL_TOP_POPUP_KEY(0));
-    AddCommand(file, 32863);
+    AddCommand(file, CommandId::Terms);
     QMenu* employees = AddPopup(file, BRISEL_POPUP_KEY(0, 1));
-    AddCommand(employees, 32858);
-    AddCommand(employees, 32859);
+    AddCommand(employees, CommandId::ImportCategoriesFromText);
+    AddCommand(employees, CommandId::ImportCategoriesFromDB);
     QMenu* units = AddPopup(file, BRISEL_POPUP_KEY(0, 2));
-    AddCommand(units, 32861);
-    AddCommand(units, 32862);
+    AddCommand(units, CommandId::ImportUnitsFromText);
+    AddCommand(units, CommandId::ImportUnitsFromDB);
     QMenu* records = AddPopup(file, BRISEL_POPUP_KEY(0, 3));
-    AddCommand(records, 32794);
-    AddCommand(records, 32795);
-    AddCommand(file, 32843);
+    AddCommand(records, CommandId::ViewRecords);
+    AddCommand(records, CommandId::ImportRecords);
+    AddCommand(file, CommandId::ShowLog);
     file->addSeparator();
-    AddCommand(file, 32842);
+    AddCommand(file, CommandId::ChangePassword);
     file->addSeparator();
-    AddCommand(file, ExitCommand);
+    AddCommand(file, CommandId::Exit);
 
     QMenu* view = AddPopup(nullptr, BRISEL_TOP_POPUP_KEY(1));
-    AddCommand(view, 32803);
+    AddCommand(view, CommandId::ViewSettings);
     view->addSeparator();
-    AddCommand(view, ToolbarCommand);
-    AddCommand(view, StatusBarCommand);
+    AddCommand(view, CommandId::Toolbar);
+    AddCommand(view, CommandId::StatusBar);
     view->addSeparator();
-    AddCommand(view, 32784);
-    AddCommand(view, 32864);
+    AddCommand(view, CommandId::Clear);
+    AddCommand(view, CommandId::Language);
 
     QMenu* reader = AddPopup(nullptr, BRISEL_TOP_POPUP_KEY(2));
-    AddCommand(reader, 32785);
+    AddCommand(reader, CommandId::SerialPort);
     reader->addSeparator();
-    AddCommand(reader, StatusCommand);
-    AddCommand(reader, 32775);
-    AddCommand(reader, 32781);
-    AddCommand(reader, 32782);
+    AddCommand(reader, CommandId::Status);
+    AddCommand(reader, CommandId::SetTime);
+    AddCommand(reader, CommandId::Download);
+    AddCommand(reader, CommandId::Stop);
     reader->addSeparator();
     QMenu* readerMisc = AddPopup(reader, BRISEL_POPUP_KEY(2, 7));
-    AddCommand(readerMisc, 32796);
+    AddCommand(readerMisc, CommandId::Reset);
     readerMisc->addSeparator();
-    AddCommand(readerMisc, 32787);
+    AddCommand(readerMisc, CommandId::Pack);
 
     QMenu* database = AddPopup(nullptr, BRISEL_TOP_POPUP_KEY(3));
-    AddCommand(database, 32790);
-    AddCommand(database, 32788);
-    AddCommand(database, 32789);
+    AddCommand(database, CommandId::Readers);
+    AddCommand(database, CommandId::Categories);
+    AddCommand(database, CommandId::Units);
     database->addSeparator();
-    AddCommand(database, 32792);
-    AddCommand(database, 32872);
+    AddCommand(database, CommandId::CreateReport);
+    AddCommand(database, CommandId::Registrations);
     database->addSeparator();
     QMenu* zentra = AddPopup(database, BRISEL_POPUP_KEY(3, 7));
-    AddCommand(zentra, 32857);
-    AddCommand(zentra, 32855);
+    AddCommand(zentra, CommandId::ZRTerminals);
+    AddCommand(zentra, CommandId::ZRActions);
     zentra->addSeparator();
-    AddCommand(zentra, 32856);
+    AddCommand(zentra, CommandId::ZRDownload);
     QMenu* databaseMisc = AddPopup(database, BRISEL_POPUP_KEY(3, 8));
-    AddCommand(databaseMisc, 32851);
-    AddCommand(databaseMisc, 32852);
+    AddCommand(databaseMisc, CommandId::Backup);
+    AddCommand(databaseMisc, CommandId::Restore);
     databaseMisc->addSeparator();
-    AddCommand(databaseMisc, 32791);
+    AddCommand(databaseMisc, CommandId::DeleteRecords);
 
     QMenu* help = AddPopup(nullptr, BRISEL_TOP_POPUP_KEY(4));
-    AddCommand(help, 57664);
+    AddCommand(help, CommandId::About);
 
     // Copy has no menu entry, only its accelerator.
-    MakeCommand(CopyCommand, QString());
+    MakeCommand(CommandId::Copy, QString());
 }
 
 void CMainFrame::CreateDropDown() {
@@ -211,7 +222,7 @@ void CMainFrame::CreateToolBar() {
             m_toolBar->addAction(Action(id));
     }
     if (auto* status =
-            qobject_cast<QToolButton*>(m_toolBar->widgetForAction(Action(StatusCommand)))) {
+            qobject_cast<QToolButton*>(m_toolBar->widgetForAction(Action(CommandId::Status)))) {
         status->setMenu(m_dropDown);
         status->setPopupMode(QToolButton::MenuButtonPopup);
     }
@@ -255,17 +266,17 @@ void CMainFrame::CreateStatusBar() {
 }
 
 void CMainFrame::CreateFrameworkCommands() {
-    SetCommand(ExitCommand, [this] { close(); });
+    SetCommand(CommandId::Exit, [this] { close(); });
 
-    QAction* toolbar = Action(ToolbarCommand);
+    QAction* toolbar = Action(CommandId::Toolbar);
     toolbar->setCheckable(true);
-    SetCommand(ToolbarCommand, [this] { m_toolBar->setVisible(m_toolBar->isHidden()); });
+    SetCommand(CommandId::Toolbar, [this] { m_toolBar->setVisible(m_toolBar->isHidden()); });
     connect(m_toolBar, &QToolBar::visibilityChanged, toolbar,
             [this, toolbar] { toolbar->setChecked(!m_toolBar->isHidden()); });
 
-    QAction* statusBarAction = Action(StatusBarCommand);
+    QAction* statusBarAction = Action(CommandId::StatusBar);
     statusBarAction->setCheckable(true);
-    SetCommand(StatusBarCommand, [this, statusBarAction] {
+    SetCommand(CommandId::StatusBar, [this, statusBarAction] {
         statusBar()->setVisible(statusBar()->isHidden());
         statusBarAction->setChecked(!statusBar()->isHidden());
     });
@@ -276,8 +287,8 @@ void CMainFrame::RestoreBarState() {
     if (!state.isEmpty())
         restoreState(state);
     statusBar()->setVisible(GetProfileInt(BarSection, StatusBarKey, 1) != 0);
-    Action(ToolbarCommand)->setChecked(!m_toolBar->isHidden());
-    Action(StatusBarCommand)->setChecked(!statusBar()->isHidden());
+    Action(CommandId::Toolbar)->setChecked(!m_toolBar->isHidden());
+    Action(CommandId::StatusBar)->setChecked(!statusBar()->isHidden());
 }
 
 void CMainFrame::SavePlacement() {
@@ -348,7 +359,7 @@ void CMainFrame::SetReaderState(ReaderState state) {
 }
 
 void CMainFrame::SetPortIndicator(int port) {
-    m_portPane->setText(QString::asprintf("COM %02d", port));
+    m_portPane->setText(PortName(port));
 }
 
 QString CMainFrame::PortIndicator() const {

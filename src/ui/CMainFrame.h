@@ -26,9 +26,6 @@ public:
     using Handler = std::function<void()>;
     using Rule = std::function<bool()>;
 
-    // Edit > Copy: no menu entry, its accelerator copies from the raw view.
-    static constexpr unsigned CopyCommand = 57634;
-
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
 

@@ -17,9 +17,6 @@ public:
 
     void InitInstance();
 
-    // Folder of the running program with its trailing "/".
-    static QString ProgramFolder();
-
 private:
     std::unique_ptr<BriselScript::CMainFrame> m_mainFrame;
 };

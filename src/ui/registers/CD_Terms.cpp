@@ -1,5 +1,6 @@
 #include "ui/registers/CD_Terms.h"
 
+#include "core/CommandIds.h"
 #include "ui/BriselIcons.h"
 
 #include <QDialogButtonBox>
@@ -35,9 +36,10 @@ CD_Terms::CD_Terms(const Terms& terms, QWidget* parent)
     auto* table = new QGridLayout;
     table->addWidget(new QLabel(ControlText(SingularHeading), this), 0, 2);
     table->addWidget(new QLabel(ControlText(PluralHeading), this), 0, 3);
-    const Row reader = AddRow(table, 1078, 32790, terms.reader, terms.readers);
-    const Row unit = AddRow(table, 1080, 32789, terms.unit, terms.units);
-    const Row category = AddRow(table, 1079, 32788, terms.category, terms.categories);
+    const Row reader = AddRow(table, 1078, CommandId::Readers, terms.reader, terms.readers);
+    const Row unit = AddRow(table, 1080, CommandId::Units, terms.unit, terms.units);
+    const Row category =
+        AddRow(table, 1079, CommandId::Categories, terms.category, terms.categories);
     m_reader = reader.singular;
     m_readers = reader.plural;
     m_unit = unit.singular;
