@@ -32,6 +32,8 @@ public:
     }
     void CommandsChanged() override {}
     void RecordsFileChanged() override {}
+    void AddRow(const RegRecord&, const QString&) override {}
+    void LogChanged() override {}
 };
 
 } // namespace

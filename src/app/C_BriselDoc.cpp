@@ -29,6 +29,7 @@ QString NotConnected() {
 C_BriselDoc::C_BriselDoc(CDocUi& ui)
     : m_ui(ui), m_log(AppFolder),
       m_link(PortLock, [this](const QString& line) { m_log.Write(line); }) {
+    m_log.SetListener([this] { m_ui.LogChanged(); });
     // COM numbers name devices through the settings file's "Ports" section.
     m_link.Protocol.SetPortResolver(
         [](int port) { return QFile::encodeName(PortDevice(port)).toStdString(); });
@@ -51,7 +52,6 @@ bool C_BriselDoc::OnNewDocument() {
     m_link.Port.parity = settings.GetInt("Parity", 0);
 
     m_writer = std::make_unique<CTH_RegThread>(theDatabase, RegStoreLock, m_ui);
-    m_writer->SetView(m_rawView);
     m_writer->Start();
 
     m_log.Write(QString::asprintf("START PORT:%03d PASSWORD:%s", m_link.Port.port,
@@ -78,12 +78,6 @@ bool C_BriselDoc::IsDownloading() const {
 
 bool C_BriselDoc::IsEnabled(DocCommand command) const {
     return IsCommandEnabled(command, IsDownloading(), FullRights);
-}
-
-void C_BriselDoc::SetRawView(C_ViewCommon* view) {
-    m_rawView = view;
-    if (m_writer)
-        m_writer->SetView(view);
 }
 
 int C_BriselDoc::RunOnTerminal(int (CQT71A::*command)()) {

@@ -10,7 +10,6 @@
 #include <memory>
 
 class CDocUi;
-class C_ViewCommon;
 
 // Brisel's one document: the reader connection and its settings, the action log, the
 // registration writer and the download, and the terminal commands. It holds no windows; it
@@ -56,9 +55,6 @@ public:
     // The protocol object, the line settings and the flags.
     CTerminalLink& Terminal() { return m_link; }
 
-    void SetRawView(C_ViewCommon* view);
-    C_ViewCommon* RawView() const { return m_rawView; }
-
 private:
     struct Failure {
         QString pane;
@@ -78,7 +74,6 @@ private:
     CTerminalLink m_link;
     std::unique_ptr<CTH_RegThread> m_writer;
     CDownloadWorker m_worker;
-    C_ViewCommon* m_rawView = nullptr;
 };
 
 extern C_BriselDoc* theDocument;

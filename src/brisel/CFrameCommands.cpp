@@ -76,7 +76,7 @@ void CFrameCommands::ShowTerms(bool firstRun) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     theTerms = dialog.Result();
-    if (C_ViewCommon* view = m_document.RawView())
+    if (C_ViewRaw* view = m_frame.View())
         view->SetReaderTitle(theTerms.reader);
     m_frame.RefreshPrompts(theTerms);
 }
@@ -96,7 +96,7 @@ void CFrameCommands::OnViewSettings() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int maxItems = ValidMaxItems(dialog.MaxItems());
-    if (C_ViewCommon* view = m_document.RawView())
+    if (C_ViewRaw* view = m_frame.View())
         view->MaxItems = maxItems;
     settings.SetInt(QStringLiteral("MaxItems"), maxItems);
 }

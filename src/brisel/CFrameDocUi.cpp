@@ -3,12 +3,16 @@
 #include "core/Terms.h"
 
 #include "terminal/CTerminalLink.h"
+#include "terminal/RegRecord.h"
+#include "terminal/TerminalStatus.h"
 #include "ui/CD_ReadMediaID.h"
 #include "ui/CD_Settings.h"
 #include "ui/CD_Status.h"
 #include "ui/CMainFrame.h"
 #include "ui/CMessageBox.h"
 #include "ui/CTextFileWnd.h"
+#include "ui/C_ViewRaw.h"
+#include "ui/GuiHandoff.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -16,10 +20,9 @@
 CFrameDocUi::CFrameDocUi(CMainFrame& frame, const Terms& terms, const DatabasePtr& database)
     : m_frame(frame), m_terms(terms), m_database(database) {}
 
-// Auto connection: direct on the frame's thread, queued from any other, so a worker never
-// waits for the GUI. A call still queued when the frame goes is dropped.
+// Direct on the frame's thread, queued from any other, so a worker never waits for the GUI.
 template <class Call> void CFrameDocUi::OnFrame(Call call) {
-    QMetaObject::invokeMethod(&m_frame, std::move(call), Qt::AutoConnection);
+    CallOnWindow(QPointer<CMainFrame>(&m_frame), std::move(call));
 }
 
 void CFrameDocUi::SetStatusText(const QString& text) {
@@ -58,6 +61,18 @@ void CFrameDocUi::CommandsChanged() {
 void CFrameDocUi::RecordsFileChanged() {
     if (m_records)
         m_records->RequestRefresh();
+}
+
+void CFrameDocUi::AddRow(const RegRecord& record, const QString& terminalId) {
+    TerminalStatus status;
+    status.serial = terminalId;
+    if (C_ViewRaw* view = m_frame.View())
+        view->AddRecord(status, std::make_unique<RegRecord>(record));
+}
+
+void CFrameDocUi::LogChanged() {
+    if (m_log)
+        m_log->RequestRefresh();
 }
 
 bool CFrameDocUi::Confirm(const QString& question) {

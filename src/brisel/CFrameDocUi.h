@@ -19,6 +19,8 @@ public:
     void SetTerminal(CTerminalLink* link) { m_link = link; }
     // Reloaded after each download while it is visible.
     void SetRecordsWindow(CTextFileWnd* window) { m_records = window; }
+    // Reloaded after each new line while it is visible.
+    void SetLogWindow(CTextFileWnd* window) { m_log = window; }
 
     void SetStatusText(const QString& text) override;
     void SetReaderState(ReaderState state) override;
@@ -28,6 +30,8 @@ public:
     void ShowMessage(const QString& text, MessageIcon icon) override;
     void CommandsChanged() override;
     void RecordsFileChanged() override;
+    void AddRow(const RegRecord& record, const QString& terminalId) override;
+    void LogChanged() override;
 
     bool Confirm(const QString& question) override;
     void SetWaitCursor(bool wait) override;
@@ -44,4 +48,5 @@ private:
     const DatabasePtr& m_database;
     CTerminalLink* m_link = nullptr;
     CTextFileWnd* m_records = nullptr;
+    CTextFileWnd* m_log = nullptr;
 };

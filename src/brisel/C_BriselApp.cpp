@@ -159,7 +159,6 @@ void C_BriselApp::CreateDocument() {
 
     m_docUi = std::make_unique<CFrameDocUi>(*m_frame, theTerms, theDatabase);
     m_document = std::make_unique<C_BriselDoc>(*m_docUi);
-    m_document->SetRawView(view);
     m_document->OnNewDocument();
     m_docUi->SetTerminal(&m_document->Terminal());
 
@@ -167,8 +166,7 @@ void C_BriselApp::CreateDocument() {
     m_logWnd->SetFileName(m_document->Log().Path());
     m_regWnd = std::make_unique<C_RegWnd>();
     m_regWnd->SetFileName(CRecordsFile::PathFor(AppFolder, QDate::currentDate()));
-    C_LogWnd* logWnd = m_logWnd.get();
-    m_document->Log().SetListener([logWnd] { logWnd->RequestRefresh(); });
+    m_docUi->SetLogWindow(m_logWnd.get());
     m_docUi->SetRecordsWindow(m_regWnd.get());
 
     m_commands =
@@ -181,7 +179,7 @@ void C_BriselApp::CreateDocument() {
 int C_BriselApp::ExitInstance() {
     if (m_document) {
         m_document->OnCloseDocument();
-        m_document->Log().SetListener({});
+        m_docUi->SetLogWindow(nullptr);
         if (FullRights) {
             Settings::Instance().SavePlacement(QStringLiteral("PlacementLog"), *m_logWnd);
             Settings::Instance().SavePlacement(QStringLiteral("PlacementReg"), *m_regWnd);

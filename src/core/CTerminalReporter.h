@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct RegRecord;
+
 // The reader-state icon of the main window's status bar.
 enum class ReaderState { Idle, Busy, Error };
 
@@ -31,6 +33,12 @@ public:
 
     // A download has added to the records file: the records window reloads it when visible.
     virtual void RecordsFileChanged() = 0;
+
+    // A stored registration for the raw list, read during the call.
+    virtual void AddRow(const RegRecord& record, const QString& terminalId) = 0;
+
+    // The action log has a new line: the log window reloads it when visible.
+    virtual void LogChanged() = 0;
 
 protected:
     CTerminalReporter() = default;

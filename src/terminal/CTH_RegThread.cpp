@@ -5,7 +5,6 @@
 #include "common/AutoCS.h"
 #include "common/TextConversion.h"
 #include "core/CTerminalReporter.h"
-#include "terminal/C_ViewCommon.h"
 #include "terminal/TerminalStatus.h"
 
 #include <thread>
@@ -87,11 +86,7 @@ void CTH_RegThread::OnRecord(RegMessage& message) {
             }
         }
     }
-    if (C_ViewCommon* view = m_view) {
-        TerminalStatus status;
-        status.serial = message.terminalId;
-        view->AddRecord(status, std::make_unique<RegRecord>(record));
-    }
+    m_reporter.AddRow(record, message.terminalId);
     m_reporter.StepProgress();
     std::this_thread::yield();
 }

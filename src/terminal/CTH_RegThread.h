@@ -8,7 +8,6 @@
 #include <atomic>
 #include <mutex>
 
-class C_ViewCommon;
 class CTerminalReporter;
 
 // Stores downloaded registrations through sp_Add_Reg, one transaction per download, moves
@@ -20,8 +19,6 @@ public:
     CTH_RegThread(const DatabasePtr& database, std::recursive_mutex& regStoreLock,
                   CTerminalReporter& reporter);
     ~CTH_RegThread() override;
-
-    void SetView(C_ViewCommon* view) { m_view = view; }
 
     // Called by the download worker. A download counts as uncommitted from PostStart until
     // the writer has handled its WM_REG_END.
@@ -43,7 +40,6 @@ private:
     const DatabasePtr& m_database;
     std::recursive_mutex& m_regStoreLock;
     CTerminalReporter& m_reporter;
-    std::atomic<C_ViewCommon*> m_view{nullptr};
     std::atomic<int> m_uncommitted{0};
 
     TransactionPtr m_transaction;

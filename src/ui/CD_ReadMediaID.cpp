@@ -1,5 +1,7 @@
 #include "ui/CD_ReadMediaID.h"
 
+#include "ui/GuiHandoff.h"
+
 #include "resources/Texts.h"
 #include "terminal/QT71Codes.h"
 #include "ui/CMessageBox.h"
@@ -23,17 +25,13 @@ CD_ReadMediaID::CD_ReadMediaID(CTerminalLink& link, const QString& readerTerm, Q
 
     // The worker's events come from its thread and are carried over to this one.
     CReadMediaIDWorker::Events events;
-    events.touch = [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { OnWaitForTouch(); }, Qt::QueuedConnection);
+    const QPointer<CD_ReadMediaID> self(this);
+    events.touch = [self] { PostToWindow(self, [self] { self->OnWaitForTouch(); }); };
+    events.read = [self](QString mediaId) {
+        PostToWindow(self, [self, mediaId] { self->OnMediaRead(mediaId); });
     };
-    events.read = [this](QString mediaId) {
-        QMetaObject::invokeMethod(
-            this, [this, mediaId] { OnMediaRead(mediaId); }, Qt::QueuedConnection);
-    };
-    events.failed = [this](int emptyResult) {
-        QMetaObject::invokeMethod(
-            this, [this, emptyResult] { OnReadFailed(emptyResult); }, Qt::QueuedConnection);
+    events.failed = [self](int emptyResult) {
+        PostToWindow(self, [self, emptyResult] { self->OnReadFailed(emptyResult); });
     };
     m_worker = std::make_unique<CReadMediaIDWorker>(link, std::move(events), pollInterval);
 }

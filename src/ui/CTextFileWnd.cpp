@@ -1,5 +1,7 @@
 #include "ui/CTextFileWnd.h"
 
+#include "ui/GuiHandoff.h"
+
 #include "common/CStdioFileEx.h"
 #include "core/Settings.h"
 #include "resources/Texts.h"
@@ -57,13 +59,11 @@ bool CTextFileWnd::Refresh() {
 }
 
 void CTextFileWnd::RequestRefresh() {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (isVisible())
-                Reload(false);
-        },
-        Qt::QueuedConnection);
+    const QPointer<CTextFileWnd> self(this);
+    PostToWindow(self, [self] {
+        if (self->isVisible())
+            self->Reload(false);
+    });
 }
 
 void CTextFileWnd::UpdateTitle() {

@@ -1,5 +1,7 @@
 #include "ui/C_ViewRaw.h"
 
+#include "ui/GuiHandoff.h"
+
 #include "core/Profile.h"
 #include "resources/Texts.h"
 #include "terminal/RegRecord.h"
@@ -132,9 +134,9 @@ void C_ViewRaw::AddRecord(const TerminalStatus& status, std::unique_ptr<RegRecor
     if (!record)
         return;
     // The status block is the protocol's live one: take the terminal ID now.
-    QMetaObject::invokeMethod(
-        this, [this, row = *record, serial = status.serial] { AddRow(row, serial); },
-        Qt::QueuedConnection);
+    const QPointer<C_ViewRaw> self(this);
+    PostToWindow(self,
+                 [self, row = *record, serial = status.serial] { self->AddRow(row, serial); });
 }
 
 void C_ViewRaw::SetReaderTitle(const QString& title) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "terminal/C_ViewCommon.h"
+#include "ui/C_ViewCommon.h"
 
 #include <QTreeWidget>
 

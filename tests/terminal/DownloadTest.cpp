@@ -2,7 +2,6 @@
 
 #include "support/reader/FastTiming.h"
 #include "terminal/CRecordsFile.h"
-#include "terminal/C_ViewCommon.h"
 
 #include <QFile>
 
@@ -281,28 +280,7 @@ TEST_F(DownloadTest, WriterThatCannotStartReportsAndStillEndsTheDownload) {
     ExpectAllFree();
 }
 
-// Collects what reaches the raw view.
-class RecordingView : public C_ViewCommon {
-public:
-    RecordingView() : C_ViewCommon(100) {}
-    void AddRecord(const TerminalStatus& status, std::unique_ptr<RegRecord> record) override {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        Rows << status.serial + " " + record->mediaId;
-    }
-    void SetReaderTitle(const QString&) override {}
-    QStringList Taken() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return Rows;
-    }
-
-private:
-    std::mutex m_mutex;
-    QStringList Rows;
-};
-
 TEST_F(DownloadTest, RecordsKeepTheirReaderWhileTheWriterIsHeldUp) {
-    RecordingView view;
-    m_writer->SetView(&view);
     const auto first = MakeRecord(1, 1);
     const auto second = MakeRecord(2, 2);
     {
@@ -319,12 +297,11 @@ TEST_F(DownloadTest, RecordsKeepTheirReaderWhileTheWriterIsHeldUp) {
         m_worker.Join();
     }
     WaitForDownloadEnd();
-    m_writer->SetView(nullptr);
 
     EXPECT_EQ(StoredRegs(),
               (std::vector<StoredReg>{Stored(first, "01A3"), Stored(second, "0B0B")}));
-    EXPECT_EQ(view.Taken(), (QStringList{QString("01A3 ") + MediaIdOf(first).c_str(),
-                                         QString("0B0B ") + MediaIdOf(second).c_str()}));
+    EXPECT_EQ(m_reporter.Rows(), (QStringList{QString("01A3 ") + MediaIdOf(first).c_str(),
+                                              QString("0B0B ") + MediaIdOf(second).c_str()}));
     EXPECT_EQ(RecordsFileBytes(m_today).toStdString(), Line(first) + Line(second, "0B0B"));
 }
 

@@ -30,6 +30,10 @@ public:
     }
     void CommandsChanged() override { CRecordingReporter::CommandsChanged(); }
     void RecordsFileChanged() override { CRecordingReporter::RecordsFileChanged(); }
+    void AddRow(const RegRecord& record, const QString& terminalId) override {
+        CRecordingReporter::AddRow(record, terminalId);
+    }
+    void LogChanged() override { CRecordingReporter::LogChanged(); }
 
     bool Confirm(const QString& question) override {
         Add("ask:" + question);

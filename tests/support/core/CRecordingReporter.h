@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CTerminalReporter.h"
+#include "terminal/RegRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,18 @@ public:
     }
     void CommandsChanged() override { Add("commands"); }
     void RecordsFileChanged() override { Add("records"); }
+    // Rows and log lines are kept apart from the entries, which they would crowd.
+    void AddRow(const RegRecord& record, const QString& terminalId) override {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_rows << terminalId + " " + record.mediaId;
+    }
+    void LogChanged() override {}
+
+    // "<terminal ID> <media ID>" of each row, in order.
+    QStringList Rows() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_rows;
+    }
 
     QStringList Events() const {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -55,4 +68,5 @@ protected:
 private:
     mutable std::mutex m_mutex;
     QStringList m_events;
+    QStringList m_rows;
 };
