@@ -47,13 +47,18 @@ function(brisel_locate_tree name)
         BRISEL_PROGRAM_DIR="${BRISEL_PROGRAM_DIR}")
 endfunction()
 
-# brisel_add_test(<name> SOURCES ... [LIBS ...])
+# brisel_add_test(<name> SOURCES ... [LIBS ...] [POSTGRES])
 # A GoogleTest executable under build/tests, registered with ctest. Every test runs
-# offscreen and knows where the sources and the program folder are.
+# offscreen and knows where the sources and the program folder are. POSTGRES: its tests
+# need the suite's PostgreSQL server (tests/support/pg), which ctest then starts and stops.
 function(brisel_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "POSTGRES" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
+    endif()
+    set(properties TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(ARG_POSTGRES)
+        list(APPEND properties FIXTURES_REQUIRED brisel_postgres)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -62,7 +67,7 @@ function(brisel_add_test name)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        PROPERTIES ${properties})
 endfunction()
 
 # brisel_add_benchmark(<name> SOURCES ... [LIBS ...])

@@ -1,0 +1,31 @@
+#include "support/pg/PgTestServer.h"
+
+#include "platform/odbc/CConnectionString.h"
+#include "support/odbc/TestDrivers.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace PgTestServer {
+
+QString SocketFolder() {
+    QFile state(BRISEL_PG_STATE);
+    if (!state.open(QIODevice::ReadOnly))
+        throw std::runtime_error("The test PostgreSQL server is not running; run the test "
+                                 "through ctest, whose fixture starts it");
+    return QString::fromUtf8(state.readAll()).trimmed();
+}
+
+QString ConnectionString(const QString& database) {
+    CConnectionString text;
+    text.Set("DRIVER", PostgresDriverFile());
+    // A server name that is a folder makes libpq use the socket in it.
+    text.Set("SERVER", SocketFolder());
+    text.Set("PORT", "5432");
+    text.Set("DATABASE", database);
+    text.Set("UID", "postgres");
+    return text.Text();
+}
+
+} // namespace PgTestServer

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The suite's own PostgreSQL server, which the ctest fixture "brisel_postgres" starts before
+// the tests that require it (brisel_add_test(... POSTGRES)) and stops after them. It listens
+// only on a Unix socket in its temporary folder; every local user may log in as "postgres".
+namespace PgTestServer {
+
+// The folder of the server's socket; raises std::runtime_error when the server isn't running
+// (a test run outside ctest).
+QString SocketFolder();
+
+// A psqlODBC connection string for a database of the server.
+QString ConnectionString(const QString& database);
+
+} // namespace PgTestServer
