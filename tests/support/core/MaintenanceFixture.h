@@ -3,6 +3,7 @@
 #include "core/CLog.h"
 #include "support/core/CRecordingDocUi.h"
 #include "support/db/TestDatabase.h"
+#include "support/env/QtPrinters.h"
 #include "support/env/TestEnvironment.h"
 
 #include <QString>
@@ -10,11 +11,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A program folder holding its own brisel.db, a log there and a recording main window. The
 // file dialog answers with `chosen` and keeps what it was asked.
