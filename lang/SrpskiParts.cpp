@@ -9,6 +9,6 @@ BRISEL_EXPORT const char* GetLanguageNameForBrisel() {
 }
 
 BRISEL_EXPORT const BriselText* GetTextTableForBrisel() {
-    static const auto table = TextEntries::JoinParts({SrpskiMainTexts()});
+    static const auto table = TextEntries::JoinParts({SrpskiMainTexts(), SrpskiImportTexts()});
     return table.data();
 }

@@ -4,6 +4,6 @@
 #include "resources/Texts.h"
 
 const BriselText* BuiltInTexts() {
-    static const auto table = TextEntries::JoinParts({MainTexts()});
+    static const auto table = TextEntries::JoinParts({MainTexts(), ImportTexts()});
     return table.data();
 }

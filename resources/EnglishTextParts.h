@@ -6,3 +6,4 @@
 
 // The built-in English texts, one part per subsystem, each in a file of its own.
 std::span<const BriselText> MainTexts(); // start-up, main window, reader, maintenance
+std::span<const BriselText> ImportTexts(); // import wizards and runs

@@ -8,7 +8,10 @@
 #include "core/CDocWaitCursor.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "import/CImportUi.h"
 #include "import/CRecordsImport.h"
+#include "import/CTextImport.h"
+#include "import/TextImportParams.h"
 #include "platform/serial/PortDevice.h"
 #include "resources/Texts.h"
 #include "terminal/CPortBusyGuard.h"
@@ -235,4 +238,29 @@ void C_BriselDoc::OnDeleteRecords() {
 
 void C_BriselDoc::OnImportRecords() {
     CRecordsImport(m_ui, m_log, theDatabase).Run();
+}
+
+void C_BriselDoc::OnImportCategoriesFromText() {
+    ImportFromText(ImportTarget::Categories, theTerms.categories);
+}
+
+void C_BriselDoc::OnImportUnitsFromText() {
+    ImportFromText(ImportTarget::Units, theTerms.units);
+}
+
+void C_BriselDoc::ImportFromText(ImportTarget target, const QString& pluralTerm) {
+    if (!m_importUi)
+        return;
+    TextImportParams params;
+    params.filePath = LastImportFile;
+    params.validFromDate = LastFileImportDate;
+    params.validFromTime = LastFileImportTime;
+    if (!m_importUi->RunTextImportWizard(target, pluralTerm, params))
+        return;
+    // Kept before the file is read, so that a failed import proposes the same choices again.
+    LastImportFile = params.filePath;
+    LastFileImportDate = params.validFromDate;
+    LastFileImportTime = params.validFromTime;
+    m_importUi->SaveTerms();
+    CTextImport(m_ui, theDatabase).Run(target, params);
 }

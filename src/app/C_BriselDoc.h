@@ -2,6 +2,7 @@
 
 #include "app/DocCommand.h"
 #include "core/CLog.h"
+#include "import/ImportTarget.h"
 #include "terminal/CDownloadWorker.h"
 #include "terminal/CTH_RegThread.h"
 #include "terminal/CTerminalLink.h"
@@ -10,6 +11,7 @@
 #include <memory>
 
 class CDocUi;
+class CImportUi;
 
 // Brisel's one document: the reader connection and its settings, the action log, the
 // registration writer and the download, and the terminal commands. It holds no windows; it
@@ -51,6 +53,11 @@ public:
     void OnDeleteRecords();
     void OnImportRecords();
 
+    // The imports of categories and units, through the wizards of the given windows.
+    void SetImportUi(CImportUi* ui) { m_importUi = ui; }
+    void OnImportCategoriesFromText();
+    void OnImportUnitsFromText();
+
     CLog& Log() { return m_log; }
     // The protocol object, the line settings and the flags.
     CTerminalLink& Terminal() { return m_link; }
@@ -68,12 +75,14 @@ private:
     int RunOnTerminal(int (CQT71A::*command)());
     void ReportSuccess();
     void ReportFailure(const Failure& failure);
+    void ImportFromText(ImportTarget target, const QString& pluralTerm);
 
     CDocUi& m_ui;
     CLog m_log;
     CTerminalLink m_link;
     std::unique_ptr<CTH_RegThread> m_writer;
     CDownloadWorker m_worker;
+    CImportUi* m_importUi = nullptr;
 };
 
 extern C_BriselDoc* theDocument;

@@ -6,6 +6,7 @@
 #include "core/CDocWaitCursor.h"
 #include "core/CImportProgress.h"
 #include "core/CLog.h"
+#include "import/FileErrorText.h"
 #include "platform/db/CDbException.h"
 #include "platform/db/CStatement.h"
 #include "resources/Texts.h"
@@ -33,10 +34,6 @@ QStringList RecordLines(const QString& text) {
     return records;
 }
 
-QString FileError(const QString& path, const QString& reason) {
-    return path + "\n" + reason;
-}
-
 } // namespace
 
 CRecordsImport::CRecordsImport(CDocUi& ui, CLog& log, DatabasePtr database, Clock today)
@@ -56,7 +53,7 @@ void CRecordsImport::Run() {
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_ui.ShowMessage(FileError(path, file.errorString()), MessageIcon::Error);
+        m_ui.ShowMessage(FileErrorText(path, file.errorString()), MessageIcon::Error);
         return;
     }
     if (file.size() == 0) {
@@ -66,7 +63,7 @@ void CRecordsImport::Run() {
     m_log.Write("IMPORT " + path);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        m_ui.ShowMessage(FileError(path, file.errorString()), MessageIcon::Error);
+        m_ui.ShowMessage(FileErrorText(path, file.errorString()), MessageIcon::Error);
         return;
     }
     file.close();

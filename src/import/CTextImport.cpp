@@ -1,0 +1,47 @@
+#include "import/CTextImport.h"
+
+#include "common/TextConversion.h"
+#include "core/CDocUi.h"
+#include "import/CImportBatch.h"
+#include "import/CImportLineReader.h"
+#include "import/ValidFrom.h"
+#include "platform/db/CDbException.h"
+#include "resources/Texts.h"
+
+namespace {
+
+constexpr unsigned Totals = 170;
+
+} // namespace
+
+CTextImport::CTextImport(CDocUi& ui, DatabasePtr database)
+    : m_ui(ui), m_database(std::move(database)) {}
+
+void CTextImport::Run(ImportTarget target, const TextImportParams& params) {
+    CImportLineReader reader;
+    if (!reader.Open(params.filePath)) {
+        m_ui.ShowMessage(reader.Error(), MessageIcon::Error);
+        return;
+    }
+    int found = 0;
+    try {
+        CImportBatch batch(m_database, target, params.mediaType,
+                           ValidFrom(params.validFromDate, params.validFromTime));
+        batch.Start();
+        QString line;
+        while (reader.Next(line)) {
+            ++found;
+            const QStringList fields = line.split(u',');
+            batch.Add(fields.value(params.idField), fields.value(params.nameField),
+                      fields.value(params.mediaIdField));
+        }
+        if (!reader.Error().isEmpty()) {
+            m_ui.ShowMessage(reader.Error(), MessageIcon::Error);
+            return;
+        }
+        batch.Commit();
+        m_ui.ShowMessage(FormatString(Totals, found, batch.Imported()), MessageIcon::Information);
+    } catch (const CDbException& error) {
+        m_ui.ShowMessage(ToWide(error.what()), MessageIcon::Error);
+    }
+}

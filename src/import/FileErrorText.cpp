@@ -1,0 +1,5 @@
+#include "import/FileErrorText.h"
+
+QString FileErrorText(const QString& path, const QString& reason) {
+    return path + QLatin1Char('\n') + reason;
+}
