@@ -1,6 +1,7 @@
 #include "brisel/CFrameCommands.h"
 
 #include "app/C_BriselDoc.h"
+#include "brisel/CImportCommands.h"
 #include "brisel/C_BriselApp.h"
 #include "core/CommandIds.h"
 #include "core/Globals.h"
@@ -53,7 +54,8 @@ CFrameCommands::CFrameCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc&
     Wire(DocCommand::Backup, [this] { m_document.OnBackup(); });
     Wire(DocCommand::Restore, [this] { m_document.OnRestore(); });
     Wire(DocCommand::DeleteRecords, [this] { m_document.OnDeleteRecords(); });
-    // The imports, registers, reports and the export come with their own parts.
+    m_imports = std::make_unique<CImportCommands>(app, frame, document, *this);
+    // The registers, reports and the export come with their own parts.
 
     m_frame.SetCommand(CommandId::About, [&app] { app.OnAppAbout(); });
     m_frame.SetCommand(CommandId::Language, [&app] { app.OnLanguage(); });
@@ -64,6 +66,8 @@ CFrameCommands::CFrameCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc&
     m_frame.SetPortIndicator(m_document.Terminal().Port.port);
     m_frame.RefreshPrompts(theTerms);
 }
+
+CFrameCommands::~CFrameCommands() = default;
 
 void CFrameCommands::Wire(DocCommand command, std::function<void()> handler) {
     m_frame.SetCommand(static_cast<unsigned>(command), std::move(handler),

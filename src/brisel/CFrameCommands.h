@@ -3,7 +3,9 @@
 #include "app/DocCommand.h"
 
 #include <functional>
+#include <memory>
 
+class CImportCommands;
 class CMainFrame;
 class C_BriselApp;
 class C_BriselDoc;
@@ -19,6 +21,8 @@ public:
     CFrameCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc& document, C_LogWnd& log,
                    C_RegWnd& records);
 
+    ~CFrameCommands();
+
     CFrameCommands(const CFrameCommands&) = delete;
     CFrameCommands& operator=(const CFrameCommands&) = delete;
 
@@ -29,11 +33,13 @@ public:
     void OnViewSettings();
     void OnChangePassword();
 
-private:
+    // A document command with its enabling rule; the subsystems' wiring classes use it too.
     void Wire(DocCommand command, std::function<void()> handler);
 
+private:
     CMainFrame& m_frame;
     C_BriselDoc& m_document;
     C_LogWnd& m_log;
     C_RegWnd& m_records;
+    std::unique_ptr<CImportCommands> m_imports;
 };

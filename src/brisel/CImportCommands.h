@@ -1,0 +1,29 @@
+#pragma once
+
+#include "import/CImportUi.h"
+
+class CFrameCommands;
+class CMainFrame;
+class C_BriselApp;
+class C_BriselDoc;
+
+// The import commands of the File menu: the document runs them, with the wizards shown over
+// the main window and the choices kept through the application.
+class CImportCommands : public CImportUi {
+public:
+    CImportCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc& document,
+                    CFrameCommands& commands);
+    ~CImportCommands() override;
+
+    CImportCommands(const CImportCommands&) = delete;
+    CImportCommands& operator=(const CImportCommands&) = delete;
+
+    bool RunTextImportWizard(ImportTarget target, const QString& pluralTerm,
+                             TextImportParams& params) override;
+    void SaveTerms() override;
+
+private:
+    C_BriselApp& m_app;
+    CMainFrame& m_frame;
+    C_BriselDoc& m_document;
+};

@@ -1,0 +1,186 @@
+#include "ui/import/CPP_ImportTxtColumns.h"
+
+#include "import/CImportLineReader.h"
+#include "resources/Texts.h"
+#include "ui/CMessageBox.h"
+#include "ui/import/CPP_ImportTxtFile.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimeEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr unsigned HeaderTitle = 163;
+constexpr unsigned HeaderSubTitle = 164;
+constexpr unsigned ColumnText = 157;
+constexpr unsigned Incomplete = 158;
+
+constexpr unsigned PreviewList = 1053;
+constexpr unsigned IdBox = 1058;
+constexpr unsigned NameBox = 1088;
+constexpr unsigned MediaIdBox = 1054;
+constexpr unsigned IButtonRadio = 1057;
+constexpr unsigned RfCardRadio = 1049;
+constexpr unsigned ValidFromDate = 1074;
+constexpr int PreviewColumnWidth = 100;
+
+// The day the time-of-day values of the settings stand on.
+const QDate TimeBaseDate(1899, 12, 30);
+
+QDate StartDate(const CDateTimeValue& value) {
+    const QDateTime dateTime = value.ToQDateTime();
+    return dateTime.isValid() ? dateTime.date() : QDate::currentDate();
+}
+
+QTime StartTime(const CDateTimeValue& value) {
+    const QDateTime dateTime = value.ToQDateTime();
+    return dateTime.isValid() ? dateTime.time() : QTime(0, 0);
+}
+
+} // namespace
+
+CPP_ImportTxtColumns::CPP_ImportTxtColumns(unsigned dialogId, const CPP_ImportTxtFile& file,
+                                           const TextImportParams& start)
+    : m_file(file), m_preview(new QTreeWidget(this)), m_idBox(MakeBox(m_idPosition)),
+      m_nameBox(MakeBox(m_namePosition)), m_mediaIdBox(MakeBox(m_mediaIdPosition)),
+      m_mediaType(new QButtonGroup(this)),
+      m_date(new QDateEdit(StartDate(start.validFromDate), this)),
+      m_time(new QTimeEdit(StartTime(start.validFromTime), this)) {
+    setTitle(LoadString(HeaderTitle));
+    setSubTitle(LoadString(HeaderSubTitle));
+    const auto text = [dialogId](unsigned control) { return DialogText(dialogId, control); };
+    const auto label = [this, &text](unsigned control, QWidget* buddy) {
+        auto* label = new QLabel(text(BRISEL_LABEL(control)), this);
+        label->setBuddy(buddy);
+        return label;
+    };
+
+    m_preview->setRootIsDecorated(false);
+    m_preview->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_preview->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_preview->header()->setSectionsClickable(false);
+    m_preview->setMaximumHeight(m_preview->fontMetrics().lineSpacing() * 4);
+
+    auto* boxes = new QGridLayout;
+    const std::pair<unsigned, QComboBox*> roles[] = {
+        {IdBox, m_idBox}, {NameBox, m_nameBox}, {MediaIdBox, m_mediaIdBox}};
+    for (const auto& [control, box] : roles) {
+        const int row = boxes->rowCount();
+        boxes->addWidget(label(control, box), row, 0);
+        boxes->addWidget(box, row, 1);
+    }
+
+    auto* type = new QGroupBox(text(BRISEL_LABEL(IButtonRadio)), this);
+    auto* typeLayout = new QVBoxLayout(type);
+    const std::pair<unsigned, MediaType> media[] = {{IButtonRadio, MediaType::IButton},
+                                                    {RfCardRadio, MediaType::RfCard}};
+    for (const auto& [control, value] : media) {
+        auto* radio = new QRadioButton(text(control), type);
+        m_mediaType->addButton(radio, int(value));
+        typeLayout->addWidget(radio);
+    }
+    m_mediaType
+        ->button(int(start.mediaType == MediaType::RfCard ? MediaType::RfCard : MediaType::IButton))
+        ->setChecked(true);
+
+    m_date->setDisplayFormat(locale().dateFormat(QLocale::ShortFormat));
+    m_date->setCalendarPopup(true);
+    m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    auto* validFrom = new QHBoxLayout;
+    validFrom->addWidget(label(ValidFromDate, m_date));
+    validFrom->addWidget(m_date);
+    validFrom->addWidget(m_time);
+    validFrom->addStretch();
+
+    auto* choices = new QHBoxLayout;
+    choices->addLayout(boxes);
+    choices->addWidget(type);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label(PreviewList, m_preview));
+    layout->addWidget(m_preview);
+    layout->addLayout(choices);
+    layout->addLayout(validFrom);
+    layout->addStretch();
+}
+
+QComboBox* CPP_ImportTxtColumns::MakeBox(int& position) {
+    auto* box = new QComboBox(this);
+    connect(box, &QComboBox::currentIndexChanged, this,
+            [&position](int index) { position = index; });
+    return box;
+}
+
+void CPP_ImportTxtColumns::Choices(TextImportParams& params) const {
+    params.idField = m_idPosition;
+    params.nameField = m_namePosition;
+    params.mediaIdField = m_mediaIdPosition;
+    params.mediaType = MediaType(m_mediaType->checkedId());
+    params.validFromDate = CDateTimeValue::FromQDateTime(QDateTime(m_date->date(), QTime(0, 0)));
+    params.validFromTime = CDateTimeValue::FromQDateTime(QDateTime(TimeBaseDate, m_time->time()));
+}
+
+ImportOverview CPP_ImportTxtColumns::Overview() const {
+    ImportOverview overview;
+    overview.source = m_file.Path();
+    overview.idColumn = m_idBox->currentText();
+    overview.nameColumn = m_nameBox->currentText();
+    overview.mediaIdColumn = m_mediaIdBox->currentText();
+    overview.mediaType = MediaType(m_mediaType->checkedId());
+    return overview;
+}
+
+std::optional<QString> CPP_ImportTxtColumns::ReadFirstLine() {
+    CImportLineReader reader;
+    QString line;
+    if (reader.Open(m_file.Path()) && (reader.Next(line) || reader.Error().isEmpty()))
+        return line;
+    CMessageBox::Show(this, reader.Error(), QMessageBox::Critical);
+    return std::nullopt;
+}
+
+void CPP_ImportTxtColumns::initializePage() {
+    // A file that cannot be read leaves the fields of the last one it could.
+    m_preview->clear();
+    if (const std::optional<QString> line = ReadFirstLine())
+        ShowFields(*line);
+}
+
+void CPP_ImportTxtColumns::ShowFields(const QString& line) {
+    const QStringList fields = line.split(u',');
+    QStringList captions;
+    for (qsizetype j = 0; j < fields.size(); ++j)
+        captions << FormatText(QStringLiteral("%s %d"), {LoadString(ColumnText), j});
+    m_preview->setColumnCount(int(captions.size()));
+    m_preview->setHeaderLabels(captions);
+    for (int j = 0; j < captions.size(); ++j)
+        m_preview->setColumnWidth(j, PreviewColumnWidth);
+    m_preview->addTopLevelItem(new QTreeWidgetItem(fields));
+
+    // The same field numbers stay chosen while the file has them.
+    const std::pair<QComboBox*, int*> roles[] = {
+        {m_idBox, &m_idPosition}, {m_mediaIdBox, &m_mediaIdPosition}, {m_nameBox, &m_namePosition}};
+    for (const auto& [box, position] : roles) {
+        const int chosen = *position;
+        box->clear();
+        box->addItems(captions);
+        box->setCurrentIndex(chosen < box->count() ? chosen : -1);
+    }
+}
+
+bool CPP_ImportTxtColumns::validatePage() {
+    if (m_idPosition >= 0 && m_namePosition >= 0 && m_mediaIdPosition >= 0)
+        return true;
+    CMessageBox::Show(this, LoadString(Incomplete), QMessageBox::Critical);
+    return false;
+}

@@ -1,0 +1,56 @@
+#include "ui/import/CPP_ImportTxtFile.h"
+
+#include "resources/Texts.h"
+#include "ui/CMessageBox.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr unsigned HeaderTitle = 161;
+constexpr unsigned HeaderSubTitle = 162;
+constexpr unsigned NoFile = 160;
+constexpr unsigned PathEdit = 1051;
+constexpr unsigned BrowseButton = 1052;
+
+} // namespace
+
+CPP_ImportTxtFile::CPP_ImportTxtFile(unsigned dialogId, const QString& path)
+    : m_path(new QLineEdit(path, this)) {
+    setTitle(LoadString(HeaderTitle));
+    setSubTitle(LoadString(HeaderSubTitle));
+    m_path->setReadOnly(true);
+    auto* label = new QLabel(DialogText(dialogId, BRISEL_LABEL(PathEdit)), this);
+    label->setBuddy(m_path);
+    auto* browse = new QPushButton(DialogText(dialogId, BrowseButton), this);
+    connect(browse, &QPushButton::clicked, this, &CPP_ImportTxtFile::OnBrowse);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(m_path, 1);
+    layout->addWidget(browse);
+}
+
+QString CPP_ImportTxtFile::Path() const {
+    return m_path->text();
+}
+
+void CPP_ImportTxtFile::OnBrowse() {
+    QFileDialog dialog(this);
+    // Linux names are case-sensitive: the upper-case endings too.
+    dialog.setNameFilter(QStringLiteral("Text files (*.txt *.csv *.TXT *.CSV)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        m_path->setText(dialog.selectedFiles().constFirst());
+}
+
+bool CPP_ImportTxtFile::validatePage() {
+    if (!Path().isEmpty())
+        return true;
+    CMessageBox::Show(this, LoadString(NoFile), QMessageBox::Critical);
+    return false;
+}

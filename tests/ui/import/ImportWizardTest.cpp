@@ -1,0 +1,351 @@
+#include "import/TextImportParams.h"
+#include "support/env/TestFiles.h"
+#include "support/gui/DialogAnswers.h"
+#include "support/gui/MessageBoxRecorder.h"
+#include "support/gui/ModalDialogHandler.h"
+#include "support/gui/TestApplication.h"
+#include "support/import/ImportFiles.h"
+#include "ui/CTitleLabel.h"
+#include "ui/import/CPP_ImportTxtColumns.h"
+#include "ui/import/CPP_ImportTxtFile.h"
+#include "ui/import/CPS_Import.h"
+#include "ui/import/RunTextImportWizard.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate StartDate(2026, 3, 1);
+const QTime StartTime(7, 30, 15);
+
+QStringList LabelTexts(const QWidget& page) {
+    QStringList texts;
+    for (const QLabel* label : page.findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+// The rows of a list, each as its cells joined with "|", the header first.
+QStringList ListRows(const QTreeWidget& list) {
+    QStringList header;
+    for (int column = 0; column < list.columnCount(); ++column)
+        header << list.headerItem()->text(column);
+    QStringList rows{header.join('|')};
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < list.columnCount(); ++column)
+            cells << list.topLevelItem(row)->text(column);
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+// The ID, name and media-ID boxes of the columns page, in this order.
+QList<QComboBox*> Boxes(QWizard& wizard) {
+    return wizard.currentPage()->findChildren<QComboBox*>();
+}
+
+QList<int> Chosen(QWizard& wizard) {
+    QList<int> chosen;
+    for (const QComboBox* box : Boxes(wizard))
+        chosen << box->currentIndex();
+    return chosen;
+}
+
+void Choose(QWizard& wizard, int id, int name, int mediaId) {
+    const QList<QComboBox*> boxes = Boxes(wizard);
+    boxes[0]->setCurrentIndex(id);
+    boxes[1]->setCurrentIndex(name);
+    boxes[2]->setCurrentIndex(mediaId);
+}
+
+void ClickButton(QWidget& page, const QString& text) {
+    for (QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
+        if (button->text() == text) {
+            button->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+class ImportWizardTest : public ::testing::Test {
+protected:
+    ImportWizardTest() {
+        params.filePath = File("holders.csv", TextFileEncoding::Utf8, "A,B,,D\r\nx,y,z,w\r\n");
+        params.validFromDate = CDateTimeValue::FromQDateTime(QDateTime(StartDate, QTime(12, 0)));
+        params.validFromTime =
+            CDateTimeValue::FromQDateTime(QDateTime(QDate(1899, 12, 30), StartTime));
+    }
+
+    QString File(const QString& name, TextFileEncoding encoding, const QString& text) {
+        const QString path = folder.filePath(name);
+        WriteImportFile(path, encoding, text);
+        return path;
+    }
+
+    // The text wizard of the units, played by the handlers: the first gets the wizard, the
+    // others the dialogs it opens.
+    bool Run(std::deque<ModalDialogHandler::Handler> handlers) {
+        bool finished = false;
+        RunWithDialogs(
+            [this, &finished] {
+                finished = RunTextImportWizard(ImportTarget::Units, "Units", params, nullptr);
+            },
+            std::move(handlers));
+        return finished;
+    }
+
+    static ModalDialogHandler::Handler Wizard(std::function<void(QWizard&)> play) {
+        return [play](QWidget* dialog) {
+            auto* wizard = qobject_cast<QWizard*>(dialog);
+            ASSERT_NE(wizard, nullptr) << dialog->metaObject()->className();
+            play(*wizard);
+        };
+    }
+
+    TestApplication qt;
+    QTemporaryDir folder;
+    MessageBoxRecorder boxes;
+    TextImportParams params;
+};
+
+TEST_F(ImportWizardTest, TitlesAndWelcomeFollowThePluralTerm) {
+    struct Case {
+        ImportSource source;
+        ImportTarget target;
+        const char* term;
+        const char* title;
+        const char* welcome;
+        const char* body;
+        bool boldTitle;
+    };
+    const Case cases[] = {
+        {ImportSource::Text, ImportTarget::Units, "Units", "Units import wizard",
+         "Welcome to units import wizard",
+         "comma separated text file containing names and media "
+         "IDs of units you wish",
+         true},
+        {ImportSource::Text, ImportTarget::Categories, "HALLS of Fame",
+         "HALLS of Fame import wizard", "Welcome to halls of fame import wizard",
+         "comma separated text file", true},
+        {ImportSource::Database, ImportTarget::Categories, "Categories", "Categories import wizard",
+         "Welcome to categories import wizard",
+         "choose database, table and columns containing names and media IDs of categories", true},
+        {ImportSource::Database, ImportTarget::Units, "Units", "Units import wizard",
+         "Welcome to units import wizard", "choose database, table and columns", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.title);
+        CPS_Import sheet(WizardKindOf(test.source, test.target), test.term, nullptr);
+        EXPECT_EQ(sheet.windowTitle(), test.title);
+        QWizardPage* welcome = sheet.page(0);
+        ASSERT_NE(welcome, nullptr);
+        const QStringList texts = LabelTexts(*welcome);
+        EXPECT_TRUE(texts.contains(test.welcome)) << texts.join("; ").toStdString();
+        EXPECT_TRUE(texts.filter(test.body).size() == 1) << texts.join("; ").toStdString();
+        EXPECT_TRUE(texts.contains("To continue click Next."));
+        bool bold = false;
+        for (const CTitleLabel* label : welcome->findChildren<CTitleLabel*>())
+            bold |= label->text() == test.welcome;
+        EXPECT_EQ(bold, test.boldTitle);
+        EXPECT_EQ(welcome->pixmap(QWizard::WatermarkPixmap).size(), QSize(164, 314));
+        EXPECT_EQ(sheet.pixmap(QWizard::LogoPixmap).size(), QSize(50, 50));
+        EXPECT_FALSE(sheet.testOption(QWizard::HaveHelpButton));
+    }
+}
+
+TEST_F(ImportWizardTest, BackAndNextKeepTheChoicesAndTheOverviewIsBuiltAnew) {
+    const bool finished = Run({Wizard([this](QWizard& wizard) {
+        EXPECT_FALSE(wizard.button(QWizard::BackButton)->isVisible());
+        wizard.next();
+        EXPECT_EQ(wizard.currentPage()->findChild<QLineEdit*>()->text(), params.filePath);
+        wizard.next();
+        auto* preview = wizard.currentPage()->findChild<QTreeWidget*>();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(ListRows(*preview),
+                  (QStringList{"Column 0|Column 1|Column 2|Column 3", "A|B||D"}));
+        for (const QComboBox* box : Boxes(wizard)) {
+            ASSERT_EQ(box->count(), 4);
+            EXPECT_EQ(box->itemText(3), "Column 3");
+            EXPECT_EQ(box->currentIndex(), -1);
+        }
+        EXPECT_EQ(wizard.currentPage()->findChild<QDateEdit*>()->date(), StartDate);
+        EXPECT_EQ(wizard.currentPage()->findChild<QTimeEdit*>()->time(), StartTime);
+        Choose(wizard, 2, 0, 1);
+        ClickButton(*wizard.currentPage(), "&RF card");
+
+        const QStringList overview{"File|Database", "Column 2|ID", "Column 0|Last Name",
+                                   "Column 1|MediaID"};
+        for (int visit = 0; visit < 2; ++visit) {
+            wizard.next();
+            QWizardPage* last = wizard.currentPage();
+            EXPECT_EQ(ListRows(*last->findChild<QTreeWidget*>()), overview);
+            EXPECT_EQ(last->findChild<QLineEdit*>()->text(), params.filePath);
+            EXPECT_TRUE(LabelTexts(*last).contains("RF card"));
+            EXPECT_TRUE(wizard.button(QWizard::FinishButton)->isVisible());
+            wizard.back();
+            EXPECT_EQ(Chosen(wizard), (QList<int>{2, 0, 1}));
+        }
+        // Through the file page and back: the same file, the same choices.
+        wizard.back();
+        wizard.next();
+        EXPECT_EQ(Chosen(wizard), (QList<int>{2, 0, 1}));
+        wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+    })});
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(params.idField, 2);
+    EXPECT_EQ(params.nameField, 0);
+    EXPECT_EQ(params.mediaIdField, 1);
+    EXPECT_EQ(params.mediaType, MediaType::RfCard);
+    EXPECT_EQ(params.validFromDate.ToQDateTime().date(), StartDate);
+    EXPECT_EQ(params.validFromTime.ToQDateTime().time(), StartTime);
+    EXPECT_TRUE(boxes.Take().empty());
+}
+
+TEST_F(ImportWizardTest, CancelHandsNothingOver) {
+    const TextImportParams before = params;
+    const bool finished = Run({Wizard([](QWizard& wizard) {
+        wizard.next();
+        wizard.next();
+        Choose(wizard, 0, 1, 2);
+        wizard.currentPage()->findChild<QDateEdit*>()->setDate(QDate(2020, 1, 1));
+        wizard.next();
+        wizard.reject();
+    })});
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(params.filePath, before.filePath);
+    EXPECT_EQ(params.idField, -1);
+    EXPECT_EQ(params.validFromDate, before.validFromDate);
+    EXPECT_EQ(params.validFromTime, before.validFromTime);
+}
+
+TEST_F(ImportWizardTest, TheFilePageNeedsAFileChosenWithBrowse) {
+    params.filePath.clear();
+    const QString chosen = File("chosen.TXT", TextFileEncoding::Ansi, "a,b,c\n");
+    QStringList filters;
+    const bool finished = Run({Wizard([this](QWizard& wizard) {
+                                   wizard.next();
+                                   QWizardPage* page = wizard.currentPage();
+                                   wizard.next();
+                                   EXPECT_EQ(wizard.currentPage(), page);
+                                   const auto shown = boxes.Take();
+                                   ASSERT_EQ(shown.size(), 1u);
+                                   EXPECT_EQ(shown[0].text, "No file specified.");
+                                   EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+
+                                   ClickButton(*page, "&Browse"); // cancelled
+                                   EXPECT_EQ(page->findChild<QLineEdit*>()->text(), "");
+                                   ClickButton(*page, "&Browse");
+                                   wizard.next();
+                                   EXPECT_EQ(Boxes(wizard).size(), 3);
+                                   EXPECT_EQ(Boxes(wizard)[0]->count(), 3);
+                                   wizard.reject();
+                               }),
+                               Cancel(), [&filters, chosen](QWidget* dialog) {
+                                   auto* files = qobject_cast<QFileDialog*>(dialog);
+                                   ASSERT_NE(files, nullptr);
+                                   filters = files->nameFilters();
+                                   ChooseFile(chosen)(dialog);
+                               }});
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(filters, QStringList{"Text files (*.txt *.csv *.TXT *.CSV)"});
+}
+
+TEST_F(ImportWizardTest, NextNeedsAllThreeFields) {
+    Run({Wizard([this](QWizard& wizard) {
+        wizard.next();
+        wizard.next();
+        QWizardPage* columns = wizard.currentPage();
+        for (const QList<int>& chosen :
+             {QList<int>{-1, 0, 0}, QList<int>{0, -1, 0}, QList<int>{0, 0, -1}}) {
+            Choose(wizard, chosen[0], chosen[1], chosen[2]);
+            wizard.next();
+            EXPECT_EQ(wizard.currentPage(), columns);
+            const auto shown = boxes.Take();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].text, "Incomplete selection. Please fill in all fields.");
+            EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+        }
+        // One field may serve more than one role.
+        Choose(wizard, 0, 0, 0);
+        wizard.next();
+        EXPECT_NE(wizard.currentPage(), columns);
+        wizard.reject();
+    })});
+}
+
+TEST_F(ImportWizardTest, AnotherFileKeepsOnlyTheFieldsItHasAndAFileGoneKeepsTheLastPreview) {
+    const QString shorter = File("short.csv", TextFileEncoding::Ansi, "p,q\r\n");
+    Run({Wizard([this](QWizard& wizard) {
+             wizard.next();
+             wizard.next();
+             Choose(wizard, 3, 1, 0);
+             wizard.back();
+             ClickButton(*wizard.currentPage(), "&Browse");
+             wizard.next();
+             EXPECT_EQ(Chosen(wizard), (QList<int>{-1, 1, 0}));
+             EXPECT_EQ(ListRows(*wizard.currentPage()->findChild<QTreeWidget*>()),
+                       (QStringList{"Column 0|Column 1", "p|q"}));
+
+             wizard.back();
+             QFile::remove(params.filePath);
+             QFile::remove(folder.filePath("short.csv"));
+             wizard.next();
+             const auto shown = boxes.Take();
+             ASSERT_EQ(shown.size(), 1u);
+             EXPECT_TRUE(shown[0].text.startsWith(folder.filePath("short.csv") + "\n"))
+                 << shown[0].text.toStdString();
+             EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+             auto* preview = wizard.currentPage()->findChild<QTreeWidget*>();
+             EXPECT_EQ(ListRows(*preview), QStringList{"Column 0|Column 1"});
+             EXPECT_EQ(Chosen(wizard), (QList<int>{-1, 1, 0}));
+             wizard.reject();
+         }),
+         ChooseFile(shorter)});
+}
+
+struct PreviewCase {
+    const char* name;
+    QByteArray bytes;
+    QStringList rows;
+};
+
+TEST_F(ImportWizardTest, ThePreviewSplitsTheFirstLineAtEveryComma) {
+    using enum TextFileEncoding;
+    const PreviewCase cases[] = {
+        {"empty file", "", {"Column 0", ""}},
+        {"quotes do not protect a comma",
+         "\"Doe, John\",7\r\n",
+         {"Column 0|Column 1|Column 2", "\"Doe| John\"|7"}},
+        {"8-bit LF", "a,b\nc,d\n", {"Column 0|Column 1", "a|b"}},
+        {"UTF-8 LF is no line end",
+         ImportFileBytes(Utf8, "a,b\nc,d\n"),
+         {"Column 0|Column 1|Column 2", "a|b\nc|d\n"}},
+        {"UTF-16 single line",
+         ImportFileBytes(Utf16Le, QString::fromUtf8("Čitač,1")),
+         {"Column 0|Column 1", QString::fromUtf8("Čitač|1")}},
+    };
+    for (const PreviewCase& test : cases) {
+        WriteFileBytes(params.filePath, test.bytes);
+        CPP_ImportTxtFile file(202, params.filePath);
+        CPP_ImportTxtColumns columns(203, file, params);
+        columns.initializePage();
+        EXPECT_EQ(ListRows(*columns.findChild<QTreeWidget*>()), test.rows) << test.name;
+    }
+    EXPECT_TRUE(boxes.Take().empty());
+}
+
+} // namespace
