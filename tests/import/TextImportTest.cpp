@@ -195,6 +195,19 @@ TEST_F(TextImportTest, AFileThatCannotBeOpenedImportsNothing) {
     EXPECT_EQ(Holders(), QStringList());
 }
 
+TEST_F(TextImportTest, AFailedCommitShowsTheEnginesTextAndKeepsNothing) {
+    database->Execute("create exception e_refused 'commit refused'");
+    database->Execute("create trigger t_refuse on transaction commit as begin "
+                      "if (exists(select 1 from tbl_category where category_id = 'FAIL')) then "
+                      "exception e_refused; end");
+    Import(TextFileEncoding::Ansi, "C1,Ann,12345678\r\nFAIL,Bob,87654321\r\n");
+    const QStringList boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("error:")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains("commit refused")) << boxes[0].toStdString();
+    EXPECT_EQ(Holders(), QStringList());
+}
+
 class TextImportWithoutSchemaTest : public TextImportTest {
 protected:
     TextImportWithoutSchemaTest() : TextImportTest(TestDatabase::Content::Empty) {}
