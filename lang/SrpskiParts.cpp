@@ -9,6 +9,7 @@ BRISEL_EXPORT const char* GetLanguageNameForBrisel() {
 }
 
 BRISEL_EXPORT const BriselText* GetTextTableForBrisel() {
-    static const auto table = TextEntries::JoinParts({SrpskiMainTexts(), SrpskiImportTexts()});
+    static const auto table = TextEntries::JoinParts(
+        {SrpskiMainTexts(), SrpskiImportTexts(), SrpskiImportDbTexts()});
     return table.data();
 }

@@ -9,3 +9,4 @@
 // The Serbian texts, one part per subsystem as in the built-in table.
 std::span<const BriselText> SrpskiMainTexts();
 std::span<const BriselText> SrpskiImportTexts();
+std::span<const BriselText> SrpskiImportDbTexts();

@@ -4,6 +4,7 @@
 #include "resources/Texts.h"
 
 const BriselText* BuiltInTexts() {
-    static const auto table = TextEntries::JoinParts({MainTexts(), ImportTexts()});
+    static const auto table =
+        TextEntries::JoinParts({MainTexts(), ImportTexts(), ImportDbTexts()});
     return table.data();
 }

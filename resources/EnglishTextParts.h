@@ -7,3 +7,4 @@
 // The built-in English texts, one part per subsystem, each in a file of its own.
 std::span<const BriselText> MainTexts(); // start-up, main window, reader, maintenance
 std::span<const BriselText> ImportTexts(); // import wizards and runs
+std::span<const BriselText> ImportDbTexts(); // imports from database sources

@@ -1,0 +1,186 @@
+#include "ui/import/CD_DataLink.h"
+#include "ui/import/CDataLinkFields.h"
+#include "ui/import/CDataSourceLocator.h"
+
+#include "support/env/QtPrinters.h"
+#include "support/gui/DialogAnswers.h"
+#include "support/gui/MessageBoxRecorder.h"
+#include "support/gui/TestApplication.h"
+#include "support/odbc/SqliteTestSource.h"
+#include "support/odbc/TestDrivers.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FieldsCase {
+    const char* text;
+    const char* rebuilt; // the string the dialog gives back unchanged
+    CDataLinkFields::Kind kind;
+    const char* file;
+    const char* server;
+    const char* database;
+    const char* password;
+    const char* options;
+};
+
+class DataLinkFields : public ::testing::TestWithParam<FieldsCase> {};
+
+TEST_P(DataLinkFields, SplitTheStringIntoFieldsAndBuildItAgain) {
+    const FieldsCase& c = GetParam();
+    const CDataLinkFields fields = CDataLinkFields::FromConnectionString(c.text);
+    EXPECT_EQ(fields.kind, c.kind);
+    EXPECT_EQ(fields.file, QString(c.file));
+    EXPECT_EQ(fields.server, QString(c.server));
+    EXPECT_EQ(fields.database, QString(c.database));
+    EXPECT_EQ(fields.password, QString(c.password));
+    EXPECT_EQ(fields.options, QString(c.options));
+    EXPECT_EQ(fields.ConnectionString(), QString(c.rebuilt));
+}
+
+using Kind = CDataLinkFields::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataLinkFields,
+    ::testing::Values(
+        FieldsCase{"DRIVER=SQLite3;DATABASE=/tmp/a.db", "DRIVER=SQLite3;DATABASE=/tmp/a.db",
+                   Kind::Driver, "/tmp/a.db", "", "", "", ""},
+        FieldsCase{"Driver={PostgreSQL Unicode};Server=db;Port=5433;Database=hr;UID=me;"
+                   "PWD={se;cret};SSLmode=require",
+                   "DRIVER=PostgreSQL Unicode;SERVER=db;PORT=5433;DATABASE=hr;UID=me;PWD={se;cret};"
+                   "SSLmode=require",
+                   Kind::Driver, "", "db", "hr", "se;cret", "SSLmode=require"},
+        FieldsCase{"DSN=Sales;Password=x y;Trace=1", "DSN=Sales;PWD=x y;Trace=1", Kind::DataSource,
+                   "", "", "", "x y", "Trace=1"},
+        FieldsCase{"", "DRIVER=", Kind::Driver, "", "", "", "", ""}));
+
+class DataLinkDialog : public ::testing::Test {
+protected:
+    template <typename T> static T* Child(QWidget& dialog, const char* name) {
+        T* child = dialog.findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    static bool Shown(QWidget& dialog, const char* name) {
+        return Child<QLineEdit>(dialog, name)->isVisibleTo(&dialog);
+    }
+    static void Click(QWidget& dialog, const QString& text) {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->text() == text)
+                return button->click();
+        }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    }
+
+    TestApplication qt;
+};
+
+TEST_F(DataLinkDialog, OpensOnTheValuesAndShowsTheFieldsOfTheDriver) {
+    CD_DataLink dialog("DRIVER=PostgreSQL Unicode;SERVER=db;DATABASE=hr;UID=me;PWD=secret;A=1");
+    EXPECT_EQ(dialog.windowTitle(), "Connection Properties");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "server")->text(), "db");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "options")->text(), "A=1");
+    QLineEdit* password = Child<QLineEdit>(dialog, "password");
+    EXPECT_EQ(password->text(), "secret");
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(Shown(dialog, "server"));
+    EXPECT_FALSE(Shown(dialog, "file"));
+
+    auto* drivers = dialog.findChildren<QComboBox*>().at(0);
+    drivers->setEditText("SQLite3");
+    EXPECT_TRUE(Shown(dialog, "file"));
+    EXPECT_FALSE(Shown(dialog, "server"));
+    EXPECT_FALSE(Shown(dialog, "password"));
+    Child<QLineEdit>(dialog, "file")->setText("/tmp/x.db");
+    // What the hidden fields hold stays out of the string, but for the login.
+    EXPECT_EQ(dialog.ConnectionString(), "DRIVER=SQLite3;DATABASE=/tmp/x.db;UID=me;PWD=secret;A=1");
+
+    dialog.findChildren<QRadioButton*>().at(1)->click();
+    EXPECT_FALSE(Shown(dialog, "file"));
+    EXPECT_TRUE(Shown(dialog, "user"));
+}
+
+TEST_F(DataLinkDialog, TestConnectionSaysWhetherTheSourceOpens) {
+    SqliteTestSource source;
+    QTemporaryDir missing;
+    struct {
+        QString connectionString;
+        QMessageBox::Icon icon;
+        QString text;
+    } cases[] = {
+        {source.ConnectionString(), QMessageBox::Information, "Test connection succeeded."},
+        {"DRIVER=" + missing.filePath("gone.so"), QMessageBox::Critical,
+         "Test connection failed.\n\n"},
+    };
+    for (const auto& c : cases) {
+        CD_DataLink dialog(c.connectionString);
+        MessageBoxRecorder boxes;
+        Click(dialog, "&Test Connection");
+        const auto messages = boxes.Take();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].icon, c.icon);
+        EXPECT_TRUE(messages[0].text.startsWith(c.text)) << messages[0].text.toStdString();
+    }
+}
+
+TEST_F(DataLinkDialog, BrowseFillsTheDatabaseFile) {
+    SqliteTestSource source;
+    source.Execute({"CREATE TABLE t (n INTEGER)"});
+    CD_DataLink dialog("DRIVER=SQLite3");
+    RunWithDialogs([&] { Click(dialog, "&Browse..."); }, {ChooseFile(source.Path())});
+    EXPECT_EQ(dialog.ConnectionString(), "DRIVER=SQLite3;DATABASE=" + source.Path());
+}
+
+class DataSourceLocator : public DataLinkDialog {
+protected:
+    // Types the database file into the dialog and presses OK.
+    static ModalDialogHandler::Handler ChooseDatabase(const QString& file,
+                                                      QString* shownOptions = nullptr) {
+        return [file, shownOptions](QWidget* widget) {
+            auto* dialog = qobject_cast<CD_DataLink*>(widget);
+            ASSERT_NE(dialog, nullptr);
+            if (shownOptions)
+                *shownOptions = Child<QLineEdit>(*dialog, "options")->text();
+            dialog->findChildren<QComboBox*>().at(0)->setEditText("SQLite3");
+            Child<QLineEdit>(*dialog, "file")->setText(file);
+            PressButton(*dialog, QDialogButtonBox::AcceptRole);
+        };
+    }
+};
+
+TEST_F(DataSourceLocator, PromptNewGivesTheBuiltStringOrNothing) {
+    CDataSourceLocator locator(nullptr);
+    bool chosen = false;
+    RunWithDialogs([&] { chosen = locator.PromptNew(); }, {ChooseDatabase("/data/a.db")});
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(locator.GetConnectionString(), "DRIVER=SQLite3;DATABASE=/data/a.db");
+
+    RunWithDialogs([&] { chosen = locator.PromptNew(); }, {Cancel()});
+    EXPECT_FALSE(chosen);
+    EXPECT_EQ(locator.GetConnectionString(), "");
+}
+
+TEST_F(DataSourceLocator, PromptEditOpensOnTheStringAndCancelKeepsTheChoice) {
+    CDataSourceLocator locator(nullptr);
+    QString options;
+    bool chosen = false;
+    // Characters outside any 8-bit code page come back as they were.
+    const QString file = QString::fromUtf8("/data/Čačak ☃.db");
+    RunWithDialogs([&] { chosen = locator.PromptEdit("DRIVER=SQLite3;DATABASE=/x.db;Q=1"); },
+                   {ChooseDatabase(file, &options)});
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(options, "Q=1");
+    EXPECT_EQ(locator.GetConnectionString(), "DRIVER=SQLite3;DATABASE=" + file + ";Q=1");
+
+    RunWithDialogs([&] { chosen = locator.PromptEdit("DSN=Other"); }, {Cancel()});
+    EXPECT_FALSE(chosen);
+    EXPECT_EQ(locator.GetConnectionString(), "DRIVER=SQLite3;DATABASE=" + file + ";Q=1");
+}
+
+} // namespace
