@@ -3,6 +3,8 @@
 #include "import/TextImportParams.h"
 #include "ui/import/CPP_ImportColumns.h"
 
+#include <optional>
+
 class CPP_ImportTxtFile;
 class QButtonGroup;
 class QComboBox;

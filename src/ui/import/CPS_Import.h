@@ -15,10 +15,9 @@ class CPS_Import : public QWizard {
 public:
     CPS_Import(const ImportWizardKind& kind, const QString& pluralTerm, QWidget* parent);
 
-    // The two pages of the wizard's source, then the overview of the columns page's choices.
+    // The two pages of the wizard's source (the file or connection page, then the columns
+    // page), followed by the overview of what the columns page holds. The sheet owns them.
     void AddSourcePages(QWizardPage* source, CPP_ImportColumns* columns);
-
-    const ImportWizardKind& Kind() const { return m_kind; }
 
 private:
     const ImportWizardKind m_kind;
