@@ -10,6 +10,6 @@ BRISEL_EXPORT const char* GetLanguageNameForBrisel() {
 
 BRISEL_EXPORT const BriselText* GetTextTableForBrisel() {
     static const auto table = TextEntries::JoinParts(
-        {SrpskiMainTexts(), SrpskiImportTexts(), SrpskiImportDbTexts()});
+        {SrpskiMainTexts(), SrpskiImportTexts(), SrpskiImportDbTexts(), SrpskiExportTexts()});
     return table.data();
 }

@@ -10,3 +10,4 @@
 std::span<const BriselText> SrpskiMainTexts();
 std::span<const BriselText> SrpskiImportTexts();
 std::span<const BriselText> SrpskiImportDbTexts();
+std::span<const BriselText> SrpskiExportTexts();

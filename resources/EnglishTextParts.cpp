@@ -5,6 +5,6 @@
 
 const BriselText* BuiltInTexts() {
     static const auto table =
-        TextEntries::JoinParts({MainTexts(), ImportTexts(), ImportDbTexts()});
+        TextEntries::JoinParts({MainTexts(), ImportTexts(), ImportDbTexts(), ExportTexts()});
     return table.data();
 }

@@ -8,6 +8,9 @@
 #include "core/CDocWaitCursor.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "export/ExportTexts.h"
+#include "export/ZRDownloadSettings.h"
+#include "export/ZRExport.h"
 #include "import/CImportUi.h"
 #include "import/CRecordsImport.h"
 #include "import/CTextImport.h"
@@ -18,6 +21,7 @@
 #include "terminal/StatusTexts.h"
 
 #include <QFile>
+#include <optional>
 
 C_BriselDoc* theDocument = nullptr;
 
@@ -263,4 +267,27 @@ void C_BriselDoc::ImportFromText(ImportTarget target, const QString& pluralTerm)
     LastFileImportTime = params.validFromTime;
     m_importUi->SaveTerms();
     CTextImport(m_ui, theDatabase).Run(target, params);
+}
+
+void C_BriselDoc::ZRExport(bool silent) {
+    // The registrations a download has sent the writer belong to the period too.
+    if (m_writer)
+        m_writer->WaitUntilStored();
+    ZRExportResult result;
+    {
+        AutoCS regStoreLock(&RegStoreLock);
+        AutoCS exportLock(&ExportLock);
+        std::optional<CDocWaitCursor> wait;
+        if (!silent)
+            wait.emplace(m_ui);
+        result = RunZRExport(theDatabase, ZRDownloadSettings::Load(Settings::Instance()));
+    }
+    if (silent)
+        return;
+    if (result.Succeeded())
+        m_ui.ShowMessage(FormatString(ExportTexts::RecordsDownloaded, result.count),
+                         MessageIcon::Information);
+    else
+        m_ui.ShowMessage(FormatString(ExportTexts::NothingExported, result.failure),
+                         MessageIcon::Error);
 }

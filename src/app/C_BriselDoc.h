@@ -58,6 +58,11 @@ public:
     void OnImportCategoriesFromText();
     void OnImportUnitsFromText();
 
+    // The export of the period kept in the settings to ZentraReports, on the GUI thread; it
+    // first waits for the registration writer to store what it was sent. Interactive, it
+    // shows the wait cursor, then the number of registrations exported or why none was.
+    void ZRExport(bool silent);
+
     CLog& Log() { return m_log; }
     // The protocol object, the line settings and the flags.
     CTerminalLink& Terminal() { return m_link; }

@@ -1,5 +1,6 @@
 #include "reports/CReportXmlWriter.h"
 
+#include "platform/db/TimestampText.h"
 #include "reports/EscapeXml.h"
 
 #include <cerrno>
@@ -12,17 +13,12 @@ QString Escaped(QString text) {
     return text;
 }
 
-QString DateTimeText(const CTimestamp& time) {
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", time.Year(), time.Month(), time.Day(),
-                             time.Hours(), time.Minutes(), time.Seconds());
-}
-
 // The date-time, its date and its time as three attributes' values.
 struct Moment {
     explicit Moment(const std::optional<CTimestamp>& time) {
         if (!time)
             return;
-        dateTime = DateTimeText(*time);
+        dateTime = TimestampText(*time);
         date = dateTime.left(10);
         clock = dateTime.mid(11);
     }
@@ -60,9 +56,9 @@ bool CReportXmlWriter::Write(const ListingRow& row) {
         row.totalizer && *row.totalizer >= 0 ? QString::number(*row.totalizer) : QString();
     return WriteLine(QStringLiteral("\t<row rowcount='%1' reg_dt='%2' term_id='%3' button_id='%4' "
                                     "reg_dt_dl='%5' reg_totalizer='%6'/>\n")
-                         .arg(QString::number(++m_rows), DateTimeText(row.regDt),
-                              Escaped(row.termId), Escaped(row.buttonId), DateTimeText(row.regDtDl),
-                              totalizer));
+                         .arg(QString::number(++m_rows), TimestampText(row.regDt),
+                              Escaped(row.termId), Escaped(row.buttonId),
+                              TimestampText(row.regDtDl), totalizer));
 }
 
 bool CReportXmlWriter::Write(const ReportRow& row) {

@@ -39,6 +39,11 @@ void CTH_RegThread::PostEnd() {
     Post(std::move(message));
 }
 
+void CTH_RegThread::WaitUntilStored() const {
+    for (int pending = m_uncommitted; pending > 0; pending = m_uncommitted)
+        m_uncommitted.wait(pending);
+}
+
 void CTH_RegThread::OnMessage(RegThreadMessage& message) {
     switch (message.id) {
     case RegThreadMessage::WM_REG_START:
@@ -105,6 +110,7 @@ void CTH_RegThread::OnEndDownload() {
     }
     m_reporter.HideProgress();
     --m_uncommitted;
+    m_uncommitted.notify_all();
     m_reporter.CommandsChanged();
 }
 

@@ -27,6 +27,9 @@ public:
     void PostEnd();
 
     bool HasUncommittedDownload() const { return m_uncommitted > 0; }
+    // Returns once every download posted so far is committed. The writer never waits for
+    // another thread while it holds RegStoreLock, so this ends as soon as it is done.
+    void WaitUntilStored() const;
 
 protected:
     void OnMessage(RegThreadMessage& message) override;

@@ -1,0 +1,28 @@
+#include "resources/EnglishTextParts.h"
+#include "resources/TextEntries.h"
+
+namespace {
+
+using namespace TextEntries;
+
+const BriselText texts[] = {
+    // String table: messages
+    S(133, "No %s found in the database.\nPlease define %s first."),
+    S(196, "Code"),
+    S(200, "Action"),
+    S(201, "%d records downloaded."),
+    S(33300, "%s\n\nNothing was exported to ZentraReports."),
+    S(33301, "The registration at %s on ZentraReports terminal %d has the media ID \"%s\", too "
+             "short to be exported."),
+
+    // String table: command prompts, then the tooltip after the line feed
+    S(32857, "Terminals\nTerminals"),
+    S(32855, "ZentraReports actions\nZentraReports actions"),
+    S(32856, "Download to ZentraReports\nDownload to ZentraReports"),
+};
+
+} // namespace
+
+std::span<const BriselText> ExportTexts() {
+    return texts;
+}

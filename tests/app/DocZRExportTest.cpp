@@ -1,0 +1,146 @@
+#include "app/C_BriselDoc.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "export/ZRDownloadSettings.h"
+#include "platform/settings/SettingsFile.h"
+#include "support/core/CRecordingDocUi.h"
+#include "support/db/TestDatabase.h"
+#include "support/env/QtPrinters.h"
+#include "support/env/TestEnvironment.h"
+#include "support/export/ZentraReportsTestDatabase.h"
+#include "support/reader/CFakeReader.h"
+#include "support/reader/FastTiming.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr char Reader[] = "01A3"; // the fake reader's serial number
+constexpr char Break[] = "5A00000000B00001";
+
+// The export from the document: reader 01A3 is ZentraReports terminal 7, BREAK the action
+// medium of code 3, and the period is the fake reader's day.
+class DocZRExportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        theDatabase = m_brisel.Database();
+        AppFolder = m_env.programFolder();
+        theTerms.reader = "Reader";
+        FullRights = true;
+        m_brisel.Execute("execute procedure sp_add_term( ?, ? ) ", {Reader, "Gate"});
+        m_brisel.Execute("execute procedure sp_add_term_zr( ?, ? )", {Reader, "7"});
+        m_brisel.Execute("execute procedure sp_add_zr_act(?,?,?,?)",
+                         {Break, "2024-01-01 00:00:00", "3", "Break"});
+        SettingsFile file;
+        file.WriteString("Ports", "COM1", QString::fromStdString(m_reader.DevicePath()));
+        file.Sync();
+
+        ZRDownloadSettings settings;
+        settings.connectionString = m_zentra.ConnectionString();
+        settings.dateFrom = settings.timeFrom = At(QDateTime(QDate(2024, 3, 7), QTime(0, 0)));
+        settings.dateTo = settings.timeTo = At(QDateTime(QDate(2024, 3, 7), QTime(23, 59, 59)));
+        settings.Store(Settings::Instance());
+
+        m_doc = std::make_unique<C_BriselDoc>(m_ui);
+        m_doc->Terminal().Protocol.SetTiming(FastTiming());
+        m_doc->Terminal().Protocol.SetClock(
+            [] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0)); });
+        ASSERT_TRUE(m_doc->OnNewDocument());
+        m_ui.Clear();
+    }
+
+    void TearDown() override {
+        m_doc->OnCloseDocument();
+        m_doc.reset();
+        Settings::ReleaseInstance();
+        theDatabase.reset();
+    }
+
+    static CDateTimeValue At(const QDateTime& moment) {
+        return CDateTimeValue::FromQDateTime(moment);
+    }
+
+    void SetConnectionString(const QString& connectionString) {
+        ZRDownloadSettings settings = ZRDownloadSettings::Load(Settings::Instance());
+        settings.connectionString = connectionString;
+        settings.Store(Settings::Instance());
+    }
+
+    // A registration of the media ID on the fake reader's day, which holds it until a download.
+    void AddRecord(const QString& mediaId, int minute) {
+        CFakeReader::Record record;
+        // The reader sends the family code first, the CRC last.
+        for (int i = 0; i < 8; ++i)
+            record.rom[7 - i] = std::uint8_t(mediaId.mid(2 * i, 2).toUInt(nullptr, 16));
+        record.hour = 8 + minute / 60;
+        record.minute = minute % 60;
+        m_reader.AddRecord(record);
+    }
+
+    TestEnvironment m_env;
+    TestDatabase m_brisel;
+    ZentraReportsTestDatabase m_zentra;
+    CFakeReader m_reader;
+    CRecordingDocUi m_ui;
+    std::unique_ptr<C_BriselDoc> m_doc;
+};
+
+TEST_F(DocZRExportTest, AnInteractiveRunShowsTheWaitCursorThenTheCount) {
+    m_brisel.AddRegistrations({{Reader, "2024-03-07 08:00:00", "4E00001234567801"},
+                               {Reader, "2024-03-07 08:05:00", Break},
+                               {Reader, "2024-03-07 09:00:00", "A1000087654321F1"},
+                               {Reader, "2024-03-07 09:05:00", Break}});
+    m_doc->ZRExport(false);
+    EXPECT_EQ(m_ui.Events(), (QStringList{"wait:on", "wait:off", "info:2 records downloaded."}));
+    EXPECT_EQ(m_zentra.Received().size(), 2);
+
+    // None at all is a count too.
+    m_brisel.Execute("delete from tbl_reg");
+    m_ui.Clear();
+    m_doc->ZRExport(false);
+    EXPECT_EQ(m_ui.Events(), (QStringList{"wait:on", "wait:off", "info:0 records downloaded."}));
+}
+
+TEST_F(DocZRExportTest, AFailureSaysWhyAndThatNothingWasExported) {
+    SetConnectionString("");
+    m_doc->ZRExport(false);
+    const QStringList errors = m_ui.Events("error:");
+    ASSERT_EQ(errors.size(), 1) << m_ui.Events().join(", ").toStdString();
+    EXPECT_GT(errors[0].size(), QString("error:\n\nNothing").size());
+    EXPECT_TRUE(errors[0].endsWith("\n\nNothing was exported to ZentraReports."))
+        << errors[0].toStdString();
+
+    // Silent runs show nothing, not even the wait cursor.
+    m_ui.Clear();
+    m_doc->ZRExport(true);
+    SetConnectionString(m_zentra.ConnectionString());
+    m_doc->ZRExport(true);
+    EXPECT_EQ(m_ui.Events(), QStringList());
+}
+
+TEST_F(DocZRExportTest, AnExportStartedWhileTheWriterIsStillStoringWaitsForIt) {
+    constexpr int Uses = 20;
+    for (int use = 0; use < Uses; ++use) {
+        AddRecord(QString::asprintf("4E0000%08X01", 0x12345600 + use), 2 * use);
+        AddRecord(Break, 2 * use + 1);
+    }
+    {
+        // Something else is storing: the writer is held at the download's start.
+        std::lock_guard<std::recursive_mutex> storing(RegStoreLock);
+        m_doc->StartDownload(true);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (m_doc->Terminal().WorkerRunning && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_FALSE(m_doc->Terminal().WorkerRunning);
+        ASSERT_TRUE(m_doc->IsDownloading());
+    }
+    m_doc->ZRExport(false);
+    EXPECT_FALSE(m_doc->IsDownloading());
+    EXPECT_EQ(m_ui.Events("info:"), QStringList{"info:20 records downloaded."});
+    EXPECT_EQ(m_zentra.Received().size(), Uses);
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "support/pg/PgTestDatabase.h"
+
+#include <QStringList>
+
+// ZentraReports as the export tests see it: a database of the suite's PostgreSQL server whose
+// procedure spMorvexReg keeps each call's six values, in the order of the calls, in the table
+// "received". A call for the medium RefusedMedium raises, and a run whose calls repeat one
+// registration (the same medium and minute) fails at its commit.
+class ZentraReportsTestDatabase : public PgTestDatabase {
+public:
+    static inline const QString RefusedMedium = QStringLiteral("DEADBEEF");
+
+    ZentraReportsTestDatabase();
+
+    // Each call's values joined by "|", in the order the calls were made.
+    QStringList Received() const;
+};
