@@ -2,7 +2,7 @@
 
 #include "platform/db/CDbException.h"
 #include "platform/db/CTransaction.h"
-#include "platform/db/EngineError.h"
+#include "platform/db/Engine.h"
 #include "platform/db/ParameterBlock.h"
 
 #include <algorithm>
@@ -10,6 +10,21 @@
 using ParameterBlock::AddShortText;
 using ParameterBlock::kEmbeddedOnly;
 using ParameterBlock::kUser;
+
+namespace {
+
+// Taken out first: a connection the engine has lost is closed all the same.
+Firebird::IAttachment* TakeOut(std::atomic<Firebird::IAttachment*>& attachment) {
+    return attachment.exchange(nullptr);
+}
+
+const auto kDetach = [](auto* object, auto* status) { object->detach(status); };
+
+const unsigned char* Bytes(const std::string& block) {
+    return reinterpret_cast<const unsigned char*>(block.data());
+}
+
+} // namespace
 
 DatabasePtr CDatabase::Make(std::string path, std::string password) {
     return DatabasePtr(new CDatabase(std::move(path), std::move(password)));
@@ -19,10 +34,8 @@ CDatabase::CDatabase(std::string path, std::string password)
     : m_path(std::move(path)), m_password(std::move(password)) {}
 
 CDatabase::~CDatabase() {
-    if (m_handle != 0) {
-        ISC_STATUS_ARRAY status;
-        isc_detach_database(status, &m_handle);
-    }
+    Firebird::IAttachment* attachment = TakeOut(m_attachment);
+    Engine::DropObject(attachment, kDetach);
 }
 
 std::string CDatabase::ConnectionParameters() const {
@@ -35,27 +48,25 @@ std::string CDatabase::ConnectionParameters() const {
 
 void CDatabase::Create() {
     std::lock_guard lock(m_mutex);
-    if (m_handle != 0)
+    if (m_attachment != nullptr)
         throw CDbException("The database is already connected");
     std::string block = ConnectionParameters();
     block += static_cast<char>(isc_dpb_sql_dialect);
     block += '\1';
     block += '\3';
-    ISC_STATUS_ARRAY status;
-    isc_create_database(status, 0, m_path.c_str(), &m_handle, static_cast<short>(block.size()),
-                        block.data(), 0);
-    CheckStatus(status);
+    CEngineStatus status;
+    m_attachment = Engine::Provider()->createDatabase(
+        &status, m_path.c_str(), static_cast<unsigned>(block.size()), Bytes(block));
 }
 
 void CDatabase::Connect() {
     std::lock_guard lock(m_mutex);
-    if (m_handle != 0)
+    if (m_attachment != nullptr)
         return;
     const std::string block = ConnectionParameters();
-    ISC_STATUS_ARRAY status;
-    isc_attach_database(status, 0, m_path.c_str(), &m_handle, static_cast<short>(block.size()),
-                        block.data());
-    CheckStatus(status);
+    CEngineStatus status;
+    m_attachment = Engine::Provider()->attachDatabase(
+        &status, m_path.c_str(), static_cast<unsigned>(block.size()), Bytes(block));
 }
 
 void CDatabase::Disconnect() {
@@ -63,23 +74,24 @@ void CDatabase::Disconnect() {
     for (CTransaction* transaction : m_transactions)
         transaction->Detach();
     m_transactions.clear();
-    if (m_handle == 0)
-        return;
-    ISC_STATUS_ARRAY status;
-    isc_detach_database(status, &m_handle);
-    // A connection the engine has lost is closed all the same.
-    m_handle = 0;
-    CheckStatus(status);
+    Firebird::IAttachment* attachment = TakeOut(m_attachment);
+    Engine::EndObject(attachment, kDetach);
 }
 
 bool CDatabase::Connected() const {
-    std::lock_guard lock(m_mutex);
-    return m_handle != 0;
+    return m_attachment != nullptr;
+}
+
+Firebird::IAttachment* CDatabase::Attachment() {
+    Firebird::IAttachment* const attachment = m_attachment;
+    if (attachment == nullptr)
+        throw CDbException("The database is not connected");
+    return attachment;
 }
 
 void CDatabase::Attach(CTransaction* transaction) {
     std::lock_guard lock(m_mutex);
-    if (m_handle == 0)
+    if (m_attachment == nullptr)
         throw CDbException("The database is not connected");
     m_transactions.push_back(transaction);
 }

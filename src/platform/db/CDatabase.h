@@ -1,11 +1,14 @@
 #pragma once
 
-#include <ibase.h>
-
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+namespace Firebird {
+class IAttachment;
+}
 
 class CDatabase;
 class CTransaction;
@@ -39,8 +42,8 @@ public:
 
     const std::string& Path() const { return m_path; }
 
-    // For the layer's own classes.
-    isc_db_handle* Handle() { return &m_handle; }
+    // For the layer's own classes; raises CDbException when not connected.
+    Firebird::IAttachment* Attachment();
     void Attach(CTransaction* transaction);
     void Forget(CTransaction* transaction);
 
@@ -50,7 +53,9 @@ private:
 
     const std::string m_path;
     const std::string m_password;
-    isc_db_handle m_handle = 0;
-    mutable std::mutex m_mutex;
+    // Read without the mutex by transactions that hold their own: the connection takes the
+    // two in the other order when it closes.
+    std::atomic<Firebird::IAttachment*> m_attachment = nullptr;
+    std::mutex m_mutex;
     std::vector<CTransaction*> m_transactions;
 };

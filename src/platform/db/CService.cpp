@@ -1,22 +1,31 @@
 #include "platform/db/CService.h"
 
 #include "platform/db/CDbException.h"
-#include "platform/db/EngineError.h"
+#include "platform/db/Engine.h"
 #include "platform/db/ParameterBlock.h"
 
 using namespace ParameterBlock;
 
+namespace {
+
+const unsigned char* Bytes(const std::string& block) {
+    return reinterpret_cast<const unsigned char*>(block.data());
+}
+
+const auto kDetach = [](auto* object, auto* status) { object->detach(status); };
+
+} // namespace
+
 CService::CService(std::string password) : m_password(std::move(password)) {}
 
 CService::~CService() {
-    if (m_handle != 0) {
-        ISC_STATUS_ARRAY status;
-        isc_service_detach(status, &m_handle);
-    }
+    if (m_handle == nullptr)
+        return;
+    Engine::DropObject(m_handle, kDetach);
 }
 
 void CService::Connect() {
-    if (m_handle != 0)
+    if (m_handle != nullptr)
         return;
     std::string block;
     block += static_cast<char>(isc_spb_version);
@@ -24,29 +33,26 @@ void CService::Connect() {
     AddShortText(block, isc_spb_user_name, kUser);
     AddShortText(block, isc_spb_password, m_password);
     AddShortText(block, isc_spb_config, kEmbeddedOnly);
-    char name[] = "service_mgr";
-    ISC_STATUS_ARRAY status;
-    isc_service_attach(status, 0, name, &m_handle, static_cast<unsigned short>(block.size()),
-                       block.data());
-    CheckStatus(status);
+    CEngineStatus status;
+    m_handle = Engine::Provider()->attachServiceManager(
+        &status, "service_mgr", static_cast<unsigned>(block.size()), Bytes(block));
 }
 
 void CService::Disconnect() {
-    if (m_handle == 0)
+    if (m_handle == nullptr)
         return;
-    ISC_STATUS_ARRAY status;
-    isc_service_detach(status, &m_handle);
-    m_handle = 0;
-    CheckStatus(status);
+    Engine::EndObject(m_handle, kDetach);
+}
+
+void CService::CheckConnected() const {
+    if (m_handle == nullptr)
+        throw CDbException("The service is not connected");
 }
 
 void CService::Start(const std::string& request) {
-    if (m_handle == 0)
-        throw CDbException("The service is not connected");
-    ISC_STATUS_ARRAY status;
-    isc_service_start(status, &m_handle, nullptr, static_cast<unsigned short>(request.size()),
-                      request.data());
-    CheckStatus(status);
+    CheckConnected();
+    CEngineStatus status;
+    m_handle->start(&status, static_cast<unsigned>(request.size()), Bytes(request));
 }
 
 // Verbose output keeps every query answering until the job's end, which Wait relies on.
@@ -70,18 +76,15 @@ void CService::StartRestore(const std::string& backupFile, const std::string& da
 }
 
 void CService::Wait() {
-    if (m_handle == 0)
-        throw CDbException("The service is not connected");
-    const char request[] = {isc_info_svc_line};
-    char answer[1024];
+    CheckConnected();
+    const unsigned char request[] = {isc_info_svc_line};
+    unsigned char answer[1024];
     for (;;) {
-        ISC_STATUS_ARRAY status;
-        isc_service_query(status, &m_handle, nullptr, 0, nullptr, sizeof request, request,
-                          sizeof answer, answer);
-        CheckStatus(status);
+        CEngineStatus status;
+        m_handle->query(&status, 0, nullptr, sizeof request, request, sizeof answer, answer);
         if (answer[0] != isc_info_svc_line)
             return;
-        if (isc_vax_integer(answer + 1, 2) == 0)
+        if (isc_vax_integer(reinterpret_cast<const char*>(answer + 1), 2) == 0)
             return;
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <ibase.h>
-
 #include <string>
+
+namespace Firebird {
+class IService;
+}
 
 // The engine's service manager on the local (embedded) engine, as SYSDBA: backup and
 // restore of a database file. A job's failure is raised by Wait, or already by its start
@@ -17,7 +19,7 @@ public:
 
     void Connect();
     void Disconnect();
-    bool Connected() const { return m_handle != 0; }
+    bool Connected() const { return m_handle != nullptr; }
 
     void StartBackup(const std::string& databaseFile, const std::string& backupFile);
     // With `replace`, an existing database file is overwritten.
@@ -27,8 +29,9 @@ public:
     void Wait();
 
 private:
+    void CheckConnected() const;
     void Start(const std::string& request);
 
     const std::string m_password;
-    isc_svc_handle m_handle = 0;
+    Firebird::IService* m_handle = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "platform/db/CStatement.h"
 
 #include "platform/db/CDbException.h"
-#include "platform/db/EngineError.h"
+#include "platform/db/Engine.h"
 
 #include <cstddef>
 #include <cstring>
@@ -11,15 +11,7 @@
 
 namespace {
 
-const unsigned short kDialect = 3;
-
-short BaseType(const XSQLVAR& var) {
-    return static_cast<short>(var.sqltype & ~1);
-}
-
-std::string Name(const XSQLVAR& var) {
-    return std::string(var.aliasname, static_cast<std::size_t>(var.aliasname_length));
-}
+const unsigned kDialect = 3;
 
 ISC_TIMESTAMP Encode(const CTimestamp& value) {
     std::tm parts{};
@@ -43,39 +35,20 @@ CTimestamp Decode(const ISC_TIMESTAMP& encoded) {
                       static_cast<int>(encoded.timestamp_time % ISC_TIME_SECONDS_PRECISION));
 }
 
+void CheckText(const std::string& sql) {
+    if (sql.find('\0') != std::string::npos)
+        throw CDbException("The statement text contains a NUL character");
+}
+
+const auto kClose = [](auto* object, auto* status) { object->close(status); };
+const auto kFree = [](auto* object, auto* status) { object->free(status); };
+const auto kDetach = [](auto* object, auto* status) { object->detach(status); };
+
+bool IsSelect(unsigned type) {
+    return type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
+}
+
 } // namespace
-
-struct CStatement::Area {
-    explicit Area(int count)
-        : storage((XSQLDA_LENGTH(count) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t)),
-          buffers(static_cast<std::size_t>(count)), indicators(static_cast<std::size_t>(count)) {
-        Sqlda()->version = SQLDA_VERSION1;
-        Sqlda()->sqln = static_cast<short>(count);
-    }
-
-    XSQLDA* Sqlda() { return reinterpret_cast<XSQLDA*>(storage.data()); }
-    const XSQLDA* Sqlda() const { return reinterpret_cast<const XSQLDA*>(storage.data()); }
-    // The statement's own count when it is passed to the engine; none is passed as null.
-    XSQLDA* ForEngine() { return Sqlda()->sqld > 0 ? Sqlda() : nullptr; }
-    XSQLVAR& Var(int index) { return Sqlda()->sqlvar[index]; }
-    const XSQLVAR& Var(int index) const { return Sqlda()->sqlvar[index]; }
-
-    // Points the variable at a buffer of its own and at its NULL indicator.
-    char* Bind(int index, short type, std::size_t size) {
-        auto& buffer = buffers[static_cast<std::size_t>(index)];
-        buffer.assign(size, '\0');
-        XSQLVAR& var = Var(index);
-        var.sqltype = static_cast<short>(type | 1);
-        var.sqldata = buffer.data();
-        var.sqlind = &indicators[static_cast<std::size_t>(index)];
-        *var.sqlind = 0;
-        return buffer.data();
-    }
-
-    std::vector<std::max_align_t> storage;
-    std::vector<std::vector<char>> buffers;
-    std::vector<short> indicators;
-};
 
 StatementPtr CStatement::Make(const TransactionPtr& transaction) {
     if (!transaction)
@@ -92,15 +65,16 @@ CStatement::~CStatement() {
     Free();
 }
 
-void CStatement::Free() {
-    if (m_handle != 0) {
-        ISC_STATUS_ARRAY status;
-        isc_dsql_free_statement(status, &m_handle, DSQL_drop);
-        m_handle = 0;
-    }
-    m_cursorOpen = false;
+void CStatement::CloseCursor() {
+    Engine::DropObject(m_cursor, kClose);
     m_hasRow = false;
-    m_parameters.reset();
+}
+
+void CStatement::Free() {
+    CloseCursor();
+    Engine::DropObject(m_handle, kFree);
+    m_parameterLayout = CMessage();
+    m_values.clear();
     m_columns.reset();
 }
 
@@ -117,104 +91,113 @@ void CStatement::CheckPrepared() const {
 
 void CStatement::Prepare(const std::string& sql) {
     CheckUsable();
-    if (sql.find('\0') != std::string::npos)
-        throw CDbException("The statement text contains a NUL character");
+    CheckText(sql);
     Free();
-    ISC_STATUS_ARRAY status;
-    isc_dsql_allocate_statement(status, m_transaction->Database()->Handle(), &m_handle);
-    CheckStatus(status);
-
-    auto columns = std::make_unique<Area>(16);
-    isc_dsql_prepare(status, m_transaction->Handle(), &m_handle, 0, sql.c_str(), kDialect,
-                     columns->Sqlda());
-    CheckStatus(status);
-    if (columns->Sqlda()->sqld > columns->Sqlda()->sqln) {
-        columns = std::make_unique<Area>(columns->Sqlda()->sqld);
-        isc_dsql_describe(status, &m_handle, kDialect, columns->Sqlda());
-        CheckStatus(status);
-    }
-    for (int i = 0; i < columns->Sqlda()->sqld; ++i) {
-        const XSQLVAR& var = columns->Var(i);
-        const auto length = static_cast<std::size_t>(var.sqllen);
-        columns->Bind(i, BaseType(var), BaseType(var) == SQL_VARYING ? length + 2 : length);
-    }
-
-    static const char request[] = {isc_info_sql_stmt_type};
-    char answer[16];
-    isc_dsql_sql_info(status, &m_handle, sizeof request, request, sizeof answer, answer);
-    CheckStatus(status);
-    const short length = static_cast<short>(isc_vax_integer(answer + 1, 2));
-    m_type = static_cast<int>(isc_vax_integer(answer + 3, length));
-
-    auto parameters = std::make_unique<Area>(8);
-    isc_dsql_describe_bind(status, &m_handle, kDialect, parameters->Sqlda());
-    CheckStatus(status);
-    if (parameters->Sqlda()->sqld > parameters->Sqlda()->sqln) {
-        parameters = std::make_unique<Area>(parameters->Sqlda()->sqld);
-        isc_dsql_describe_bind(status, &m_handle, kDialect, parameters->Sqlda());
-        CheckStatus(status);
-    }
-    m_parameterSet.assign(static_cast<std::size_t>(parameters->Sqlda()->sqld), false);
-    m_parameters = std::move(parameters);
+    CEngineStatus status;
+    m_handle = m_transaction->Database()->Attachment()->prepare(
+        &status, m_transaction->Handle(), static_cast<unsigned>(sql.size()), sql.c_str(), kDialect,
+        Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    m_type = m_handle->getType(&status);
+    CMessage parameters(m_handle->getInputMetadata(&status));
+    auto columns = std::make_unique<CMessage>(m_handle->getOutputMetadata(&status));
+    m_values.assign(static_cast<std::size_t>(parameters.Count()), {});
+    m_parameterLayout = std::move(parameters);
     m_columns = std::move(columns);
+}
+
+// The parameters as they were set, in a message laid out for their own types.
+CMessage CStatement::Parameters() {
+    CEngineStatus status;
+    Firebird::IMetadataBuilder* builder = m_parameterLayout.Metadata()->getBuilder(&status);
+    Firebird::IMessageMetadata* metadata = nullptr;
+    try {
+        for (std::size_t i = 0; i < m_values.size(); ++i) {
+            const Value& value = m_values[i];
+            const auto index = static_cast<unsigned>(i);
+            builder->setType(&status, index, value.type);
+            builder->setSubType(&status, index, 0);
+            builder->setLength(&status, index, static_cast<unsigned>(value.bytes.size()));
+            builder->setCharSet(&status, index, value.charSet);
+            builder->setScale(&status, index, 0);
+        }
+        metadata = builder->getMetadata(&status);
+    } catch (const CDbException&) {
+        builder->release();
+        throw;
+    }
+    builder->release();
+    CMessage message(metadata);
+    for (int i = 0; i < message.Count(); ++i) {
+        const std::string& bytes = m_values[static_cast<std::size_t>(i)].bytes;
+        std::memcpy(message.Data(i), bytes.data(), bytes.size());
+        message.SetNull(i, false);
+    }
+    return message;
 }
 
 void CStatement::Execute() {
     CheckPrepared();
-    for (std::size_t i = 0; i < m_parameterSet.size(); ++i)
-        if (!m_parameterSet[i])
+    for (std::size_t i = 0; i < m_values.size(); ++i)
+        if (!m_values[i].set)
             throw CDbException("Parameter " + std::to_string(i + 1) + " has no value");
-    ISC_STATUS_ARRAY status;
-    if (m_cursorOpen) {
-        isc_dsql_free_statement(status, &m_handle, DSQL_close);
-        m_cursorOpen = false;
-        CheckStatus(status);
-    }
-    m_hasRow = false;
-    if (m_type == isc_info_sql_stmt_exec_procedure) {
-        isc_dsql_execute2(status, m_transaction->Handle(), &m_handle, kDialect,
-                          m_parameters->ForEngine(), m_columns->ForEngine());
-        CheckStatus(status);
-        m_hasRow = m_columns->Sqlda()->sqld > 0;
+    CloseCursor();
+    CMessage parameters;
+    if (!m_values.empty())
+        parameters = Parameters();
+    CEngineStatus status;
+    if (IsSelect(m_type)) {
+        m_cursor = m_handle->openCursor(&status, m_transaction->Handle(), parameters.Metadata(),
+                                        parameters.Buffer(), m_columns->Metadata(), 0);
         return;
     }
-    isc_dsql_execute(status, m_transaction->Handle(), &m_handle, kDialect,
-                     m_parameters->ForEngine());
-    CheckStatus(status);
-    m_cursorOpen = m_type == isc_info_sql_stmt_select || m_type == isc_info_sql_stmt_select_for_upd;
+    const bool outputs = m_type == isc_info_sql_stmt_exec_procedure && m_columns->Count() > 0;
+    Firebird::ITransaction* const after = m_handle->execute(
+        &status, m_transaction->Handle(), parameters.Metadata(), parameters.Buffer(),
+        outputs ? m_columns->Metadata() : nullptr, outputs ? m_columns->Buffer() : nullptr);
+    m_transaction->Follow(after);
+    m_hasRow = outputs;
 }
 
 void CStatement::ExecuteImmediate(const std::string& sql) {
     CheckUsable();
-    if (sql.find('\0') != std::string::npos)
-        throw CDbException("The statement text contains a NUL character");
-    ISC_STATUS_ARRAY status;
-    isc_dsql_execute_immediate(status, m_transaction->Database()->Handle(), m_transaction->Handle(),
-                               0, sql.c_str(), kDialect, nullptr);
-    CheckStatus(status);
+    CheckText(sql);
+    CEngineStatus status;
+    // The client runs "create database" itself and reads every statement's tokens first, so
+    // that an unclosed quote is reported as such.
+    FB_BOOLEAN createsDatabase = false;
+    Firebird::IAttachment* created = Engine::Master()->getUtilInterface()->executeCreateDatabase(
+        &status, static_cast<unsigned>(sql.size()), sql.c_str(), kDialect, &createsDatabase);
+    if (createsDatabase) {
+        Engine::EndObject(created, kDetach);
+        return;
+    }
+    Firebird::ITransaction* const after = m_transaction->Database()->Attachment()->execute(
+        &status, m_transaction->Handle(), static_cast<unsigned>(sql.size()), sql.c_str(), kDialect,
+        nullptr, nullptr, nullptr, nullptr);
+    m_transaction->Follow(after);
 }
 
 bool CStatement::Fetch() {
     CheckPrepared();
-    if (!m_cursorOpen)
+    if (m_cursor == nullptr)
         throw CDbException("The statement has no open result set");
-    ISC_STATUS_ARRAY status;
-    const ISC_STATUS result = isc_dsql_fetch(status, &m_handle, kDialect, m_columns->Sqlda());
-    if (result == 100) {
+    CEngineStatus status;
+    const int result = m_cursor->fetchNext(&status, m_columns->Buffer());
+    if (result == Firebird::IStatus::RESULT_NO_DATA) {
         m_hasRow = false;
-        isc_dsql_free_statement(status, &m_handle, DSQL_close);
-        m_cursorOpen = false;
-        CheckStatus(status);
+        Engine::EndObject(m_cursor, kClose);
         return false;
     }
-    CheckStatus(status);
     m_hasRow = true;
     return true;
 }
 
 void CStatement::OnTransactionEnd() {
-    // The engine closes the cursors of an ended transaction itself.
-    m_cursorOpen = false;
+    // The engine has closed the cursors of the ended transaction: only the interface is left.
+    if (m_cursor != nullptr) {
+        m_cursor->release();
+        m_cursor = nullptr;
+    }
 }
 
 void CStatement::Detach() {
@@ -222,149 +205,139 @@ void CStatement::Detach() {
     m_detached = true;
 }
 
-XSQLVAR& CStatement::Parameter(int parameter) {
+void CStatement::SetValue(int parameter, unsigned type, const void* bytes, std::size_t size) {
     CheckPrepared();
-    if (parameter < 1 || parameter > m_parameters->Sqlda()->sqld)
+    if (parameter < 1 || parameter > static_cast<int>(m_values.size()))
         throw CDbException("Parameter " + std::to_string(parameter) + " does not exist");
-    m_parameterSet[static_cast<std::size_t>(parameter - 1)] = true;
-    return m_parameters->Var(parameter - 1);
+    Value& value = m_values[static_cast<std::size_t>(parameter - 1)];
+    value.set = true;
+    value.type = type;
+    value.charSet = 0;
+    value.bytes.assign(static_cast<const char*>(bytes), size);
 }
 
 // Values go to the engine in their own types; the engine converts them to the parameter's
-// type and reports what does not fit.
+// type and reports what does not fit. Text keeps the character set of a text parameter, so
+// that its bytes reach the column unconverted.
 void CStatement::Set(int parameter, const std::string& value) {
     if (value.size() > static_cast<std::size_t>(std::numeric_limits<short>::max()))
         throw CDbException("Text parameter too long");
-    XSQLVAR& var = Parameter(parameter);
-    const short charset = BaseType(var) == SQL_TEXT || BaseType(var) == SQL_VARYING
-                              ? static_cast<short>(var.sqlsubtype)
-                              : 0;
-    char* data = m_parameters->Bind(parameter - 1, SQL_TEXT, value.size());
-    std::memcpy(data, value.data(), value.size());
-    var.sqllen = static_cast<short>(value.size());
-    var.sqlscale = 0;
-    var.sqlsubtype = charset;
+    SetValue(parameter, SQL_TEXT, value.data(), value.size());
+    const CMessage::Field& described = m_parameterLayout.At(parameter - 1);
+    if (described.type == SQL_TEXT || described.type == SQL_VARYING)
+        m_values[static_cast<std::size_t>(parameter - 1)].charSet = described.charSet;
 }
 
 void CStatement::Set(int parameter, std::int32_t value) {
-    XSQLVAR& var = Parameter(parameter);
-    char* data = m_parameters->Bind(parameter - 1, SQL_LONG, sizeof value);
-    std::memcpy(data, &value, sizeof value);
-    var.sqllen = sizeof value;
-    var.sqlscale = 0;
-    var.sqlsubtype = 0;
+    SetValue(parameter, SQL_LONG, &value, sizeof value);
 }
 
 void CStatement::Set(int parameter, const CTimestamp& value) {
-    XSQLVAR& var = Parameter(parameter);
     const ISC_TIMESTAMP encoded = Encode(value);
-    char* data = m_parameters->Bind(parameter - 1, SQL_TIMESTAMP, sizeof encoded);
-    std::memcpy(data, &encoded, sizeof encoded);
-    var.sqllen = sizeof encoded;
-    var.sqlscale = 0;
-    var.sqlsubtype = 0;
+    SetValue(parameter, SQL_TIMESTAMP, &encoded, sizeof encoded);
 }
 
 int CStatement::Columns() const {
     CheckPrepared();
-    return m_columns->Sqlda()->sqld;
+    return m_columns->Count();
 }
 
-const XSQLVAR& CStatement::Column(int column) const {
+const CMessage::Field& CStatement::Column(int column) const {
     CheckPrepared();
-    if (column < 1 || column > m_columns->Sqlda()->sqld)
+    if (column < 1 || column > m_columns->Count())
         throw CDbException("Column " + std::to_string(column) + " does not exist");
     if (!m_hasRow)
         throw CDbException("The statement has no current row");
-    return m_columns->Var(column - 1);
+    return m_columns->At(column - 1);
 }
 
 int CStatement::ColumnIndex(const std::string& name) const {
     CheckPrepared();
-    const XSQLDA* sqlda = m_columns->Sqlda();
-    for (int i = 0; i < sqlda->sqld; ++i) {
-        const XSQLVAR& var = sqlda->sqlvar[i];
-        if (name.size() == static_cast<std::size_t>(var.aliasname_length) &&
-            strncasecmp(name.c_str(), var.aliasname, name.size()) == 0)
+    for (int i = 0; i < m_columns->Count(); ++i)
+        if (strcasecmp(name.c_str(), m_columns->At(i).name.c_str()) == 0)
             return i + 1;
-    }
     throw CDbException("Column " + name + " does not exist");
 }
 
 bool CStatement::IsNull(int column) const {
-    return *Column(column).sqlind == -1;
+    Column(column);
+    return m_columns->IsNull(column - 1);
 }
 
 bool CStatement::Get(int column, std::string& value) const {
-    const XSQLVAR& var = Column(column);
-    if (*var.sqlind == -1)
+    const CMessage::Field& field = Column(column);
+    if (m_columns->IsNull(column - 1))
         return true;
-    switch (BaseType(var)) {
+    const char* data = m_columns->Data(column - 1);
+    switch (field.type) {
     case SQL_TEXT:
-        value.assign(var.sqldata, static_cast<std::size_t>(var.sqllen));
+        value.assign(data, field.length);
         return false;
     case SQL_VARYING: {
-        const auto length = static_cast<std::size_t>(isc_vax_integer(var.sqldata, 2));
-        value.assign(var.sqldata + 2, length);
+        std::uint16_t length = 0;
+        std::memcpy(&length, data, sizeof length);
+        value.assign(data + sizeof length, length);
         return false;
     }
     default:
-        throw CDbException("Column " + Name(var) + " is not text");
+        throw CDbException("Column " + field.name + " is not text");
     }
 }
 
 bool CStatement::Get(int column, std::int32_t& value) const {
-    const XSQLVAR& var = Column(column);
-    if (*var.sqlind == -1)
+    const CMessage::Field& field = Column(column);
+    if (m_columns->IsNull(column - 1))
         return true;
-    if (var.sqlscale != 0)
-        throw CDbException("Column " + Name(var) + " is not an integer");
+    if (field.scale != 0)
+        throw CDbException("Column " + field.name + " is not an integer");
+    const char* data = m_columns->Data(column - 1);
     std::int64_t wide = 0;
-    switch (BaseType(var)) {
+    switch (field.type) {
     case SQL_SHORT: {
         std::int16_t number;
-        std::memcpy(&number, var.sqldata, sizeof number);
+        std::memcpy(&number, data, sizeof number);
         wide = number;
         break;
     }
     case SQL_LONG: {
         std::int32_t number;
-        std::memcpy(&number, var.sqldata, sizeof number);
+        std::memcpy(&number, data, sizeof number);
         wide = number;
         break;
     }
     case SQL_INT64:
-        std::memcpy(&wide, var.sqldata, sizeof wide);
+        std::memcpy(&wide, data, sizeof wide);
         break;
     default:
-        throw CDbException("Column " + Name(var) + " is not an integer");
+        throw CDbException("Column " + field.name + " is not an integer");
     }
     if (wide < std::numeric_limits<std::int32_t>::min() ||
         wide > std::numeric_limits<std::int32_t>::max())
-        throw CDbException("Column " + Name(var) + " does not fit a 32-bit integer");
+        throw CDbException("Column " + field.name + " does not fit a 32-bit integer");
     value = static_cast<std::int32_t>(wide);
     return false;
 }
 
 bool CStatement::Get(int column, CTimestamp& value) const {
-    const XSQLVAR& var = Column(column);
-    if (*var.sqlind == -1)
+    const CMessage::Field& field = Column(column);
+    if (m_columns->IsNull(column - 1))
         return true;
-    switch (BaseType(var)) {
+    const char* data = m_columns->Data(column - 1);
+    switch (field.type) {
     case SQL_TIMESTAMP: {
         ISC_TIMESTAMP encoded;
-        std::memcpy(&encoded, var.sqldata, sizeof encoded);
+        std::memcpy(&encoded, data, sizeof encoded);
         value = Decode(encoded);
         return false;
     }
     case SQL_TYPE_DATE: {
         ISC_TIMESTAMP encoded{};
-        std::memcpy(&encoded.timestamp_date, var.sqldata, sizeof encoded.timestamp_date);
+        std::memcpy(&encoded.timestamp_date, data, sizeof encoded.timestamp_date);
         value = Decode(encoded);
         return false;
     }
     default:
-        throw CDbException("Column " + Name(var) + " is not a timestamp");
+        throw CDbException("Column " + field.name + " is not a timestamp");
     }
 }
 

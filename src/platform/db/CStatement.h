@@ -1,14 +1,18 @@
 #pragma once
 
+#include "platform/db/CMessage.h"
 #include "platform/db/CTimestamp.h"
 #include "platform/db/CTransaction.h"
-
-#include <ibase.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace Firebird {
+class IResultSet;
+class IStatement;
+} // namespace Firebird
 
 class CStatement;
 using StatementPtr = std::shared_ptr<CStatement>;
@@ -55,23 +59,31 @@ public:
     void Detach();
 
 private:
-    struct Area; // one XSQLDA with the buffers its variables point to
+    // A parameter's value in its own type; the engine converts it to the parameter's.
+    struct Value {
+        bool set = false;
+        unsigned type = 0;
+        unsigned charSet = 0;
+        std::string bytes;
+    };
 
     explicit CStatement(TransactionPtr transaction);
     void Free();
+    void CloseCursor();
     void CheckUsable() const;
     void CheckPrepared() const;
-    XSQLVAR& Parameter(int parameter);
-    const XSQLVAR& Column(int column) const;
+    void SetValue(int parameter, unsigned type, const void* bytes, std::size_t size);
+    CMessage Parameters();
+    const CMessage::Field& Column(int column) const;
     int ColumnIndex(const std::string& name) const;
 
     const TransactionPtr m_transaction;
-    isc_stmt_handle m_handle = 0;
+    Firebird::IStatement* m_handle = nullptr;
+    Firebird::IResultSet* m_cursor = nullptr;
     bool m_detached = false;
-    int m_type = 0;
-    bool m_cursorOpen = false;
+    unsigned m_type = 0;
     bool m_hasRow = false;
-    std::unique_ptr<Area> m_parameters;
-    std::unique_ptr<Area> m_columns;
-    std::vector<bool> m_parameterSet;
+    CMessage m_parameterLayout; // as the engine describes the parameters
+    std::vector<Value> m_values;
+    std::unique_ptr<CMessage> m_columns; // the current row
 };

@@ -2,9 +2,15 @@
 
 #include "platform/db/CDbException.h"
 #include "platform/db/CStatement.h"
-#include "platform/db/EngineError.h"
+#include "platform/db/Engine.h"
 
 #include <algorithm>
+
+namespace {
+
+const auto kRollback = [](auto* object, auto* status) { object->rollback(status); };
+
+} // namespace
 
 TransactionPtr CTransaction::Make(const DatabasePtr& database) {
     if (!database)
@@ -20,56 +26,66 @@ CTransaction::~CTransaction() {
     // Leave the connection's list first, so that a Disconnect on another thread no longer
     // reaches this object.
     m_database->Forget(this);
-    if (m_handle != 0) {
-        ISC_STATUS_ARRAY status;
-        isc_rollback_transaction(status, &m_handle);
-    }
+    Engine::DropObject(m_handle, kRollback);
 }
 
 void CTransaction::Start() {
     std::lock_guard lock(m_mutex);
     CheckAttached();
-    if (m_handle != 0)
+    if (m_handle != nullptr)
         throw CDbException("The transaction is already started");
-    static const char parameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency,
-                                      isc_tpb_wait};
-    ISC_STATUS_ARRAY status;
-    isc_start_transaction(status, &m_handle, 1, m_database->Handle(),
-                          static_cast<unsigned short>(sizeof parameters), parameters);
-    CheckStatus(status);
+    static const unsigned char parameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency,
+                                               isc_tpb_wait};
+    CEngineStatus status;
+    m_handle = m_database->Attachment()->startTransaction(&status, sizeof parameters, parameters);
 }
 
 void CTransaction::Commit() {
-    End(isc_commit_transaction);
+    End(true);
 }
 
 void CTransaction::Rollback() {
-    End(isc_rollback_transaction);
+    End(false);
 }
 
-void CTransaction::End(ISC_STATUS (*end)(ISC_STATUS*, isc_tr_handle*)) {
+void CTransaction::End(bool commit) {
     std::lock_guard lock(m_mutex);
     CheckAttached();
-    if (m_handle == 0)
+    if (m_handle == nullptr)
         throw CDbException("The transaction is not started");
-    ISC_STATUS_ARRAY status;
-    end(status, &m_handle);
-    CheckStatus(status);
+    // A transaction that fails to end stays started, as the engine keeps it.
+    CEngineStatus status;
+    if (commit)
+        m_handle->commit(&status);
+    else
+        m_handle->rollback(&status);
+    m_handle = nullptr;
     for (CStatement* statement : m_statements)
         statement->OnTransactionEnd();
 }
 
 bool CTransaction::Started() const {
     std::lock_guard lock(m_mutex);
-    return m_handle != 0;
+    return m_handle != nullptr;
 }
 
-isc_tr_handle* CTransaction::Handle() {
+Firebird::ITransaction* CTransaction::Handle() {
     std::lock_guard lock(m_mutex);
     CheckAttached();
-    if (m_handle == 0)
+    if (m_handle == nullptr)
         throw CDbException("The transaction is not started");
-    return &m_handle;
+    return m_handle;
+}
+
+void CTransaction::Follow(Firebird::ITransaction* after) {
+    std::lock_guard lock(m_mutex);
+    if (after == m_handle)
+        return;
+    // The engine has let go of the ended transaction's interface itself.
+    m_handle = after;
+    if (after == nullptr)
+        for (CStatement* statement : m_statements)
+            statement->OnTransactionEnd();
 }
 
 void CTransaction::Attach(CStatement* statement) {
@@ -88,11 +104,7 @@ void CTransaction::Detach() {
     for (CStatement* statement : m_statements)
         statement->Detach();
     m_statements.clear();
-    if (m_handle != 0) {
-        ISC_STATUS_ARRAY status;
-        isc_rollback_transaction(status, &m_handle);
-        m_handle = 0;
-    }
+    Engine::DropObject(m_handle, kRollback);
     m_detached = true;
 }
 

@@ -2,11 +2,13 @@
 
 #include "platform/db/CDatabase.h"
 
-#include <ibase.h>
-
 #include <memory>
 #include <mutex>
 #include <vector>
+
+namespace Firebird {
+class ITransaction;
+}
 
 class CStatement;
 class CTransaction;
@@ -31,7 +33,10 @@ public:
     const DatabasePtr& Database() const { return m_database; }
 
     // For the layer's own classes.
-    isc_tr_handle* Handle();
+    Firebird::ITransaction* Handle();
+    // A statement may end the transaction or start another ("commit", "set transaction"):
+    // the engine's answer to it is the transaction that now stands.
+    void Follow(Firebird::ITransaction* after);
     void Attach(CStatement* statement);
     void Forget(CStatement* statement);
     // Called by the connection when it is closed.
@@ -40,11 +45,11 @@ public:
 private:
     explicit CTransaction(DatabasePtr database);
     // Commits or rolls back; the engine closes the statements' cursors.
-    void End(ISC_STATUS (*end)(ISC_STATUS*, isc_tr_handle*));
+    void End(bool commit);
     void CheckAttached() const;
 
     const DatabasePtr m_database;
-    isc_tr_handle m_handle = 0;
+    Firebird::ITransaction* m_handle = nullptr;
     bool m_detached = false;
     mutable std::mutex m_mutex;
     std::vector<CStatement*> m_statements;

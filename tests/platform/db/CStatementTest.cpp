@@ -175,3 +175,23 @@ TEST_F(CStatementTest, CommitEndsTheCursorButKeepsThePreparedStatement) {
     statement->Execute();
     EXPECT_TRUE(statement->Fetch());
 }
+
+TEST_F(CStatementTest, AnEmptyTextIsAValueOfItsOwn) {
+    Insert(1, "", CTimestamp());
+    statement->Prepare("select count(*) from t where name = ''");
+    statement->Execute();
+    ASSERT_TRUE(statement->Fetch());
+    std::int32_t count = 0;
+    statement->Get(1, count);
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(CStatementTest, AStatementThatEndsTheTransactionLeavesItReadyToStart) {
+    Insert(1, "a", CTimestamp());
+    statement->ExecuteImmediate("commit");
+    EXPECT_FALSE(transaction->Started());
+    transaction->Start();
+    statement->Prepare("select id from t");
+    statement->Execute();
+    EXPECT_TRUE(statement->Fetch());
+}
