@@ -4,6 +4,9 @@
 #include "platform/db/Engine.h"
 #include "platform/db/ParameterBlock.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace ParameterBlock;
 
 namespace {
@@ -21,6 +24,7 @@ CService::CService(std::string password) : m_password(std::move(password)) {}
 CService::~CService() {
     if (m_handle == nullptr)
         return;
+    Finish();
     Engine::DropObject(m_handle, kDetach);
 }
 
@@ -41,6 +45,7 @@ void CService::Connect() {
 void CService::Disconnect() {
     if (m_handle == nullptr)
         return;
+    Finish();
     Engine::EndObject(m_handle, kDetach);
 }
 
@@ -52,7 +57,13 @@ void CService::CheckConnected() const {
 void CService::Start(const std::string& request) {
     CheckConnected();
     CEngineStatus status;
-    m_handle->start(&status, static_cast<unsigned>(request.size()), Bytes(request));
+    try {
+        m_handle->start(&status, static_cast<unsigned>(request.size()), Bytes(request));
+    } catch (const CDbException&) {
+        // A job refused at its start may still be unwinding inside the engine.
+        Finish();
+        throw;
+    }
 }
 
 // Verbose output keeps every query answering until the job's end, which Wait relies on.
@@ -77,14 +88,51 @@ void CService::StartRestore(const std::string& backupFile, const std::string& da
 
 void CService::Wait() {
     CheckConnected();
-    const unsigned char request[] = {isc_info_svc_line};
+    const std::string failure = Finish();
+    if (!failure.empty())
+        throw CDbException(failure);
+}
+
+ISC_LONG CService::Query(unsigned char item, short width) {
+    CheckConnected();
+    const unsigned char request[] = {item};
     unsigned char answer[1024];
+    CEngineStatus status;
+    m_handle->query(&status, 0, nullptr, sizeof request, request, sizeof answer, answer);
+    return answer[0] == item ? isc_vax_integer(reinterpret_cast<const char*>(answer + 1), width)
+                             : 0;
+}
+
+bool CService::ReadLine() {
+    return Query(isc_info_svc_line, 2) != 0;
+}
+
+bool CService::Running() {
+    return Query(isc_info_svc_running, 4) != 0;
+}
+
+// The engine reports a job's failure before the job has ended: its thread goes on for a
+// while, and leaving the service or ending the engine under it crashes the process. So the
+// output is read to its end and the job awaited. The failure comes once, on whichever query
+// follows it; a service that fails query after query has no job left to wait for.
+std::string CService::Finish() {
+    std::string failure;
+    int failedQueries = 0;
     for (;;) {
-        CEngineStatus status;
-        m_handle->query(&status, 0, nullptr, sizeof request, request, sizeof answer, answer);
-        if (answer[0] != isc_info_svc_line)
-            return;
-        if (isc_vax_integer(reinterpret_cast<const char*>(answer + 1), 2) == 0)
-            return;
+        try {
+            const bool line = ReadLine();
+            failedQueries = 0;
+            if (line)
+                continue;
+            if (!Running())
+                return failure;
+        } catch (const CDbException& error) {
+            if (failure.empty())
+                failure = error.what();
+            if (++failedQueries > 1)
+                return failure;
+            continue;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

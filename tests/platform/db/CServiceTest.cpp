@@ -69,12 +69,18 @@ TEST_F(CServiceTest, AFailedJobIsReportedWithTheEnginesText) {
     CService service;
     service.Connect();
     const std::string target = file.Path() + ".new";
-    // A job that fails at once may be reported by its start already, else by Wait.
-    const std::string failure = Failure([&] {
-        service.StartRestore(notABackup, target, 4096, true);
-        service.Wait();
-    });
-    EXPECT_NE(failure.find("backup"), std::string::npos) << failure;
+    // The engine's job thread goes on for a moment after the failure, now and then: only
+    // some of the rounds meet it, and leaving the service or ending the engine under it
+    // crashes the process on its exit.
+    for (int round = 0; round < 20; ++round) {
+        // A job that fails at once may be reported by its start already, else by Wait.
+        const std::string failure = Failure([&] {
+            service.StartRestore(notABackup, target, 4096, true);
+            service.Wait();
+        });
+        EXPECT_NE(failure.find("backup"), std::string::npos) << failure;
+        ASSERT_FALSE(service.Running()) << "round " << round;
+    }
 
     file.Release();
     backup = file.Path() + ".missing/b.bak";
@@ -98,4 +104,8 @@ TEST(CServiceStateTest, JobsNeedAConnection) {
     EXPECT_FALSE(service.Connected());
     EXPECT_THROW(service.StartBackup("a", "b"), CDbException);
     EXPECT_THROW(service.Wait(), CDbException);
+    service.Connect(); // and is left without a job
+    EXPECT_FALSE(service.Running());
+    service.Disconnect();
+    EXPECT_FALSE(service.Connected());
 }
