@@ -9,7 +9,7 @@ BRISEL_EXPORT const char* GetLanguageNameForBrisel() {
 }
 
 BRISEL_EXPORT const BriselText* GetTextTableForBrisel() {
-    static const auto table = TextEntries::JoinParts(
-        {SrpskiMainTexts(), SrpskiImportTexts(), SrpskiImportDbTexts(), SrpskiExportTexts()});
+    static const auto table = TextEntries::JoinParts({SrpskiMainTexts(), SrpskiImportTexts(),
+        SrpskiImportDbTexts(), SrpskiExportTexts(), SrpskiReportsTexts()});
     return table.data();
 }

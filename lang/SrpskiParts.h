@@ -11,3 +11,4 @@ std::span<const BriselText> SrpskiMainTexts();
 std::span<const BriselText> SrpskiImportTexts();
 std::span<const BriselText> SrpskiImportDbTexts();
 std::span<const BriselText> SrpskiExportTexts();
+std::span<const BriselText> SrpskiReportsTexts();

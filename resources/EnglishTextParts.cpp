@@ -4,7 +4,7 @@
 #include "resources/Texts.h"
 
 const BriselText* BuiltInTexts() {
-    static const auto table =
-        TextEntries::JoinParts({MainTexts(), ImportTexts(), ImportDbTexts(), ExportTexts()});
+    static const auto table = TextEntries::JoinParts(
+        {MainTexts(), ImportTexts(), ImportDbTexts(), ExportTexts(), ReportsTexts()});
     return table.data();
 }

@@ -9,3 +9,4 @@ std::span<const BriselText> MainTexts(); // start-up, main window, reader, maint
 std::span<const BriselText> ImportTexts(); // import wizards and runs
 std::span<const BriselText> ImportDbTexts(); // imports from database sources
 std::span<const BriselText> ExportTexts(); // the export to ZentraReports
+std::span<const BriselText> ReportsTexts(); // report dialog, windows and runs

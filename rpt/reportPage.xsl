@@ -74,10 +74,10 @@
       <thead>
         <tr>
           <th class="n" align="right"><xsl:value-of select="$ColumnSN"/></th>
+          <xsl:if test="contains($columns, ' time ')"><th class="n" align="right"><xsl:value-of select="$ColumnTime"/></th></xsl:if>
           <xsl:if test="contains($columns, ' terminal ')"><th align="left"><xsl:value-of select="$ColumnTerminal"/></th></xsl:if>
           <xsl:if test="contains($columns, ' category ')"><th align="left"><xsl:value-of select="$ColumnCategory"/></th></xsl:if>
           <xsl:if test="contains($columns, ' unit ')"><th align="left"><xsl:value-of select="$ColumnUnit"/></th></xsl:if>
-          <xsl:if test="contains($columns, ' time ')"><th class="n" align="right"><xsl:value-of select="$ColumnTime"/></th></xsl:if>
           <xsl:if test="contains($columns, ' arrival ')"><th class="n" align="right"><xsl:value-of select="$ColumnArrival"/></th></xsl:if>
           <xsl:if test="contains($columns, ' departure ')"><th class="n" align="right"><xsl:value-of select="$ColumnDeparture"/></th></xsl:if>
           <xsl:if test="contains($columns, ' delta ')"><th class="n" align="right"><xsl:value-of select="$ColumnDelta"/></th></xsl:if>
@@ -106,6 +106,9 @@
     <xsl:param name="columns"/>
     <tr>
       <td class="n" align="right"><xsl:value-of select="position()"/></td>
+      <xsl:if test="contains($columns, ' time ')">
+        <td class="n" align="right"><xsl:value-of select="@ut"/></td>
+      </xsl:if>
       <xsl:if test="contains($columns, ' terminal ')">
         <td><xsl:call-template name="terminal"/></td>
       </xsl:if>
@@ -114,9 +117,6 @@
       </xsl:if>
       <xsl:if test="contains($columns, ' unit ')">
         <td><xsl:call-template name="unit"/></td>
-      </xsl:if>
-      <xsl:if test="contains($columns, ' time ')">
-        <td class="n" align="right"><xsl:value-of select="@ut"/></td>
       </xsl:if>
       <xsl:if test="contains($columns, ' arrival ')">
         <td class="n" align="right">

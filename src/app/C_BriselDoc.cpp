@@ -3,6 +3,7 @@
 #include "app/CDatabaseBackup.h"
 #include "app/DeleteAllRegistrations.h"
 #include "common/AutoCS.h"
+#include "common/TextConversion.h"
 #include "core/CDatabaseWorkers.h"
 #include "core/CDocUi.h"
 #include "core/CDocWaitCursor.h"
@@ -15,7 +16,10 @@
 #include "import/CRecordsImport.h"
 #include "import/CTextImport.h"
 #include "import/TextImportParams.h"
+#include "platform/db/CDbException.h"
 #include "platform/serial/PortDevice.h"
+#include "reports/CReportUi.h"
+#include "reports/EmptyRegister.h"
 #include "resources/Texts.h"
 #include "terminal/CPortBusyGuard.h"
 #include "terminal/StatusTexts.h"
@@ -290,4 +294,35 @@ void C_BriselDoc::ZRExport(bool silent) {
     else
         m_ui.ShowMessage(FormatString(ExportTexts::NothingExported, result.failure),
                          MessageIcon::Error);
+}
+
+// Reports.
+
+void C_BriselDoc::OnCreateReport(CReportUi& ui) {
+    EmptyRegister empty = EmptyRegister::None;
+    try {
+        empty = FindEmptyRegister(theDatabase);
+    } catch (const CDbException& error) {
+        m_ui.ShowMessage(ToWide(error.what()), MessageIcon::Error);
+        return;
+    }
+    if (empty != EmptyRegister::None) {
+        const QString& plural = empty == EmptyRegister::Readers      ? theTerms.readers
+                                : empty == EmptyRegister::Categories ? theTerms.categories
+                                                                     : theTerms.units;
+        m_ui.ShowMessage(FormatString(133, plural, plural), MessageIcon::Error);
+        return;
+    }
+    const std::optional<ReportChoice> choice = ui.AskReport();
+    if (!choice)
+        return;
+    ReportTitle = choice->title;
+    const QString rptFolder = AppFolder + QStringLiteral("rpt/");
+    ui.OpenReport(
+        MakeReportJob(MakeReportParams(*choice, rptFolder), ReportTitle, theTerms, rptFolder));
+}
+
+void C_BriselDoc::OnRegistrations(CReportUi& ui) {
+    ReportTitle = QStringLiteral("Regs");
+    ui.OpenReport(MakeListingJob(ReportTitle, theTerms, AppFolder + QStringLiteral("rpt/")));
 }

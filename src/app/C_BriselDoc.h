@@ -12,6 +12,7 @@
 
 class CDocUi;
 class CImportUi;
+class CReportUi;
 
 // Brisel's one document: the reader connection and its settings, the action log, the
 // registration writer and the download, and the terminal commands. It holds no windows; it
@@ -62,6 +63,11 @@ public:
     // first waits for the registration writer to store what it was sent. Interactive, it
     // shows the wait cursor, then the number of registrations exported or why none was.
     void ZRExport(bool silent);
+
+    // Reports: each opens a report window through the windows given, which runs on its own.
+    // Create report asks for the choices first, once readers, categories and units exist.
+    void OnCreateReport(CReportUi& ui);
+    void OnRegistrations(CReportUi& ui);
 
     CLog& Log() { return m_log; }
     // The protocol object, the line settings and the flags.

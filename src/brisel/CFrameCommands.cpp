@@ -37,7 +37,8 @@ void Present(CTextFileWnd& window) {
 
 CFrameCommands::CFrameCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc& document,
                                C_LogWnd& log, C_RegWnd& records)
-    : m_frame(frame), m_document(document), m_log(log), m_records(records) {
+    : m_frame(frame), m_document(document), m_log(log), m_records(records),
+      m_reports(frame, document, [this](DocCommand c, auto handler) { Wire(c, handler); }) {
     Wire(DocCommand::Terms, [this] { ShowTerms(false); });
     Wire(DocCommand::ViewRecords, [this] { OnViewRecords(); });
     Wire(DocCommand::ShowLog, [this] { OnShowLog(); });
@@ -55,7 +56,7 @@ CFrameCommands::CFrameCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc&
     Wire(DocCommand::Restore, [this] { m_document.OnRestore(); });
     Wire(DocCommand::DeleteRecords, [this] { m_document.OnDeleteRecords(); });
     m_imports = std::make_unique<CImportCommands>(app, frame, document, *this);
-    // The registers, reports and the export come with their own parts.
+    // The registers and the export come with their own parts.
 
     m_frame.SetCommand(CommandId::About, [&app] { app.OnAppAbout(); });
     m_frame.SetCommand(CommandId::Language, [&app] { app.OnLanguage(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DocCommand.h"
+#include "brisel/CReportCommands.h"
 
 #include <functional>
 #include <memory>
@@ -42,4 +43,5 @@ private:
     C_LogWnd& m_log;
     C_RegWnd& m_records;
     std::unique_ptr<CImportCommands> m_imports;
+    CReportCommands m_reports;
 };

@@ -12,10 +12,10 @@
 #include "ui/CMessageBox.h"
 #include "ui/CTextFileWnd.h"
 #include "ui/C_ViewRaw.h"
+#include "ui/FileDialog.h"
 #include "ui/GuiHandoff.h"
 
 #include <QApplication>
-#include <QFileDialog>
 
 CFrameDocUi::CFrameDocUi(CMainFrame& frame, const Terms& terms, const DatabasePtr& database)
     : m_frame(frame), m_terms(terms), m_database(database) {}
@@ -89,17 +89,7 @@ void CFrameDocUi::SetWaitCursor(bool wait) {
 }
 
 QString CFrameDocUi::ChooseFile(const FileChoice& choice) {
-    QFileDialog dialog(&m_frame);
-    dialog.setNameFilters(choice.filters);
-    dialog.setDefaultSuffix(choice.defaultSuffix);
-    dialog.selectFile(choice.initialName);
-    const bool save = choice.kind == FileChoice::Kind::Save;
-    // A save dialog asks before it replaces a file.
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+    return RunFileDialog(choice, &m_frame);
 }
 
 void CFrameDocUi::ShowStatusDialog(const StatusTexts& texts) {

@@ -43,6 +43,13 @@ inline constexpr unsigned Restore = 32852;
 inline constexpr unsigned DeleteRecords = 32791;
 // Help
 inline constexpr unsigned About = 57664;
+// The report window's File menu
+inline constexpr unsigned ReportSaveAs = 32854;
+inline constexpr unsigned ReportPageSetup = 57605;
+inline constexpr unsigned ReportPrintSetup = 57606;
+inline constexpr unsigned ReportPrintPreview = 57609;
+inline constexpr unsigned ReportPrint = 57607;
+inline constexpr unsigned ReportClose = 32853;
 // Edit > Copy: no menu entry, its accelerator copies from the raw view.
 inline constexpr unsigned Copy = 57634;
 

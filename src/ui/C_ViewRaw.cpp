@@ -2,6 +2,7 @@
 
 #include "ui/GuiHandoff.h"
 
+#include "common/StrftimeText.h"
 #include "core/Profile.h"
 #include "resources/Texts.h"
 #include "terminal/RegRecord.h"
@@ -16,7 +17,6 @@
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
@@ -33,19 +33,7 @@ QString DateTimeText(const RegRecord& record) {
     const QTime time(record.hour, record.minute, record.second);
     if (!date.isValid() || !time.isValid())
         return {};
-    std::tm tm{};
-    tm.tm_year = record.year - 1900;
-    tm.tm_mon = record.month - 1;
-    tm.tm_mday = record.day;
-    tm.tm_hour = record.hour;
-    tm.tm_min = record.minute;
-    tm.tm_sec = record.second;
-    tm.tm_wday = date.dayOfWeek() % 7;
-    tm.tm_yday = date.dayOfYear() - 1;
-    char text[256];
-    const std::size_t length =
-        std::strftime(text, sizeof text, LoadString(32827).toUtf8().constData(), &tm);
-    return QString::fromUtf8(text, static_cast<qsizetype>(length));
+    return StrftimeText(LoadString(32827), QDateTime(date, time));
 }
 
 // The serial's leading hexadecimal digits (at most four) as a number; 0 without any.

@@ -1,0 +1,205 @@
+#include "reports/CReportRun.h"
+
+#include "common/StrftimeText.h"
+#include "common/TextConversion.h"
+#include "platform/db/CDbException.h"
+#include "platform/db/CStatement.h"
+#include "platform/db/CTransaction.h"
+#include "platform/xslt/CXslTransformation.h"
+#include "reports/CReportListener.h"
+#include "reports/CReportXmlWriter.h"
+#include "reports/ReportQuery.h"
+#include "resources/Texts.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace {
+
+const QString XmlFile = QStringLiteral("report.xml");
+const QString HtmlFile = QStringLiteral("report.htm");
+
+// Why a run could not be finished, as the user reads it.
+struct RunFailure {
+    QString reason;
+};
+
+std::string FileName(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+std::optional<std::int32_t> NumberColumn(const CStatement& statement, const char* column) {
+    std::int32_t value = 0;
+    if (statement.Get(column, value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<CTimestamp> TimeColumn(const CStatement& statement, const char* column) {
+    CTimestamp value;
+    if (statement.Get(column, value))
+        return std::nullopt;
+    return value;
+}
+
+QString TextColumn(const CStatement& statement, const char* column) {
+    std::string value;
+    statement.Get(column, value);
+    return FromUtf8(value);
+}
+
+CReportXmlWriter::ListingRow ListingRow(const CStatement& statement) {
+    CReportXmlWriter::ListingRow row;
+    statement.Get("REG_DT", row.regDt);
+    row.termId = TextColumn(statement, "TERM_ID");
+    row.buttonId = TextColumn(statement, "BUTTON_ID");
+    statement.Get("REG_DT_DL", row.regDtDl);
+    row.totalizer = NumberColumn(statement, "REG_TOTALIZER");
+    return row;
+}
+
+CReportXmlWriter::ReportRow ReportRow(const CStatement& statement) {
+    CReportXmlWriter::ReportRow row;
+    row.categoryId = TextColumn(statement, "R_CATEGORY_ID");
+    row.categoryName = TextColumn(statement, "R_CATEGORY_NAME");
+    row.unitId = TextColumn(statement, "R_UNIT_ID");
+    row.unitName = TextColumn(statement, "R_UNIT_NAME");
+    row.termId = TextColumn(statement, "R_TERM_ID");
+    row.termName = TextColumn(statement, "R_TERM_NAME");
+    row.totalSec = NumberColumn(statement, "R_TOTAL_SEC");
+    row.deltaHour = NumberColumn(statement, "R_DELTA_HOUR");
+    row.deltaMin = NumberColumn(statement, "R_DELTA_MIN");
+    row.deltaSec = NumberColumn(statement, "R_DELTA_SEC");
+    row.deltaPrevHour = NumberColumn(statement, "R_DELTA_PREV_HOUR");
+    row.deltaPrevMin = NumberColumn(statement, "R_DELTA_PREV_MIN");
+    row.deltaPrevSec = NumberColumn(statement, "R_DELTA_PREV_SEC");
+    row.categoryDt = TimeColumn(statement, "R_REG_DT_CATEGORY");
+    row.regDt = TimeColumn(statement, "R_REG_DT");
+    return row;
+}
+
+void Check(bool done, const QString& path, const QString& error) {
+    if (!done)
+        throw RunFailure{QDir::toNativeSeparators(path) + QStringLiteral(": ") + error};
+}
+
+} // namespace
+
+CReportRun::CReportRun(ReportJob job, DatabasePtr database, CDatabaseWorkers& workers,
+                       std::shared_ptr<CReportListener> listener,
+                       std::shared_ptr<const std::atomic<bool>> stop)
+    : m_job(std::move(job)), m_database(std::move(database)), m_place(workers),
+      m_listener(std::move(listener)), m_stop(std::move(stop)) {}
+
+void CReportRun::Run() {
+    const bool report = m_job.mode == ReportJob::Mode::Report;
+    if (!m_place.Entered())
+        return Fail({});
+    try {
+        ShowStatus(report ? m_job.texts.querying : m_job.texts.makingReport);
+        const QTemporaryDir folder(m_job.rptFolder + QStringLiteral("run-XXXXXX"));
+        Check(folder.isValid(), m_job.rptFolder, folder.errorString());
+        if (report)
+            RunReport(folder.path() + u'/');
+        else
+            RunListing(folder.path() + u'/');
+    } catch (const CDbException& error) {
+        Fail(ToWide(error.what()));
+    } catch (const RunFailure& failure) {
+        Fail(failure.reason);
+    }
+}
+
+void CReportRun::RunReport(const QString& folder) {
+    const TransactionPtr transaction = CTransaction::Make(m_database);
+    transaction->Start();
+    const StatementPtr statement = CStatement::Make(transaction);
+    MakeReportQuery(m_job.params).Prepare(*statement);
+    statement->Execute();
+    ShowStatus(m_job.texts.makingXml);
+    if (!WriteRows(*statement, folder + XmlFile, ReportRow))
+        return;
+    transaction->Commit();
+    ShowStatus(m_job.texts.makingReport);
+    Finish(folder, true);
+}
+
+void CReportRun::RunListing(const QString& folder) {
+    const TransactionPtr transaction = CTransaction::Make(m_database);
+    transaction->Start();
+    const StatementPtr statement = CStatement::Make(transaction);
+    statement->Prepare("select * from tbl_reg order by reg_dt");
+    statement->Execute();
+    if (!WriteRows(*statement, folder + XmlFile, ListingRow))
+        return;
+    transaction->Commit();
+    Finish(folder, false);
+}
+
+template <typename ReadRow>
+bool CReportRun::WriteRows(CStatement& statement, const QString& path, ReadRow read) const {
+    CReportXmlWriter xml;
+    Check(xml.Open(path), path, xml.Error());
+    while (statement.Fetch()) {
+        if (*m_stop)
+            return false;
+        Check(xml.Write(read(statement)), path, xml.Error());
+    }
+    Check(xml.Close(), path, xml.Error());
+    return !*m_stop;
+}
+
+void CReportRun::AddParameters(CXslTransformation& transformation) const {
+    const ReportTexts& texts = m_job.texts;
+    const auto add = [&transformation](const char* name, const QString& value) {
+        transformation.AddParameter(name, ToUtf8(value));
+    };
+    add("RepTitle", m_job.title);
+    add("RepDateTime", StrftimeText(texts.dateTimeFormat, QDateTime::currentDateTime()));
+    if (!m_job.params.AllDates) {
+        add("RepDateFrom", StrftimeText(texts.dateFormat, m_job.params.DateFrom.startOfDay()));
+        add("RepDateTo", StrftimeText(texts.dateFormat, m_job.params.DateTo.startOfDay()));
+    }
+    add("ColumnSN", texts.columnSN);
+    add("ColumnCategory", texts.columnCategory);
+    add("ColumnUnit", texts.columnUnit);
+    add("ColumnTerminal", texts.columnTerminal);
+    add("ColumnTime", texts.columnTime);
+    add("ColumnDelta", texts.columnDelta);
+    add("ColumnDeparture", texts.columnDeparture);
+    add("ColumnArrival", texts.columnArrival);
+}
+
+void CReportRun::Finish(const QString& folder, bool withParameters) {
+    CXslTransformation transformation;
+    const auto check = [&transformation](bool done) {
+        if (!done)
+            throw RunFailure{QString::fromUtf8(transformation.Errors()).trimmed()};
+    };
+    check(transformation.LoadStylesheet(FileName(m_job.params.StylesheetPath)));
+    if (withParameters)
+        AddParameters(transformation);
+    const QString htmlPath = folder + HtmlFile;
+    check(transformation.Transform(FileName(folder + XmlFile), FileName(htmlPath)));
+    QFile html(htmlPath);
+    Check(html.open(QIODevice::ReadOnly), htmlPath, html.errorString());
+    const QByteArray page = html.readAll();
+    if (!*m_stop)
+        m_listener->ShowReport(page);
+}
+
+void CReportRun::ShowStatus(const QString& text) {
+    m_listener->ShowPage(QStringLiteral("<html><body>") + text.toHtmlEscaped() +
+                         QStringLiteral("</body></html>"));
+}
+
+void CReportRun::Fail(const QString& reason) {
+    if (*m_stop)
+        return;
+    ShowStatus(m_job.texts.failedPage);
+    m_listener->ShowError(FormatText(m_job.texts.failedFormat, {reason}));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/CDatabaseWorkers.h"
+#include "platform/db/CDatabase.h"
+#include "reports/ReportJob.h"
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class CReportListener;
+class CStatement;
+class CXslTransformation;
+
+// One run of a report or of the listing: the rows on a transaction of its own, the XML, the
+// transformation and the finished page, in files of its own in a folder below the rpt folder
+// that goes when the run ends. Any failure shows one error and a page that says so; nothing
+// half made is ever shown as the report. It takes its place among the database workers when
+// it is made and keeps it until it goes; without one it does not run.
+class CReportRun {
+public:
+    CReportRun(ReportJob job, DatabasePtr database, CDatabaseWorkers& workers,
+               std::shared_ptr<CReportListener> listener,
+               std::shared_ptr<const std::atomic<bool>> stop);
+
+    CReportRun(const CReportRun&) = delete;
+    CReportRun& operator=(const CReportRun&) = delete;
+
+    // Runs to the end, or until stop is set: then it ends at the next row and shows nothing.
+    void Run();
+
+private:
+    void RunReport(const QString& folder);
+    void RunListing(const QString& folder);
+    // The rows of the executed statement as the report XML; false when stopped.
+    template <typename ReadRow>
+    bool WriteRows(CStatement& statement, const QString& path, ReadRow read) const;
+    void AddParameters(CXslTransformation& transformation) const;
+    // Transforms the folder's XML and shows the page.
+    void Finish(const QString& folder, bool withParameters);
+    void ShowStatus(const QString& text);
+    void Fail(const QString& reason);
+
+    const ReportJob m_job;
+    const DatabasePtr m_database;
+    const CDatabaseWorkers::Worker m_place;
+    const std::shared_ptr<CReportListener> m_listener;
+    const std::shared_ptr<const std::atomic<bool>> m_stop;
+};
