@@ -9,7 +9,6 @@ using namespace TextEntries;
 
 const BriselText texts[] = {
     // String table
-    S(133, "U bazi podataka nema stavki: %s.\nPrvo definišite stavke: %s."),
     S(136, "Vreme"),
     S(138, "Razlika"),
     S(145, "RB"),

@@ -7,7 +7,6 @@ using namespace TextEntries;
 
 const BriselText texts[] = {
     // String table
-    S(133, "No %s found in the database.\nPlease define %s first."),
     S(136, "Time"),
     S(138, "Difference"),
     S(145, "SN"),
