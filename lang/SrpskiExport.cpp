@@ -21,6 +21,15 @@ const BriselText texts[] = {
     S(32857, "Terminali\nTerminali"),
     S(32855, "ZentraReports akcije\nZentraReports akcije"),
     S(32856, "Preuzimanje u ZentraReports\nPreuzimanje u ZentraReports"),
+
+    // Dialog 196: connection and period of the export
+    D(196, 0, "ZentraReports preuzimanje"),
+    L(196, 1057, "&Baza podataka"),
+    D(196, 1058, "&Izaberi..."),
+    L(196, 1061, "&Od"),
+    L(196, 1052, "&Do"),
+    D(196, 1, "U redu"),
+    D(196, 2, "Otkaži"),
 };
 
 } // namespace

@@ -19,6 +19,15 @@ const BriselText texts[] = {
     S(32857, "Terminals\nTerminals"),
     S(32855, "ZentraReports actions\nZentraReports actions"),
     S(32856, "Download to ZentraReports\nDownload to ZentraReports"),
+
+    // Dialog 196: connection and period of the export
+    D(196, 0, "ZentraReports download"),
+    L(196, 1057, "&Database"),
+    D(196, 1058, "&Select..."),
+    L(196, 1061, "&From"),
+    L(196, 1052, "&To"),
+    D(196, 1, "OK"),
+    D(196, 2, "Cancel"),
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "brisel/CFrameCommands.h"
 
 #include "app/C_BriselDoc.h"
+#include "brisel/CExportCommands.h"
 #include "brisel/CImportCommands.h"
 #include "brisel/C_BriselApp.h"
 #include "core/CommandIds.h"
@@ -56,7 +57,8 @@ CFrameCommands::CFrameCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc&
     Wire(DocCommand::Restore, [this] { m_document.OnRestore(); });
     Wire(DocCommand::DeleteRecords, [this] { m_document.OnDeleteRecords(); });
     m_imports = std::make_unique<CImportCommands>(app, frame, document, *this);
-    // The registers and the export come with their own parts.
+    m_exports = std::make_unique<CExportCommands>(frame, document, *this);
+    // The registers come with their own part.
 
     m_frame.SetCommand(CommandId::About, [&app] { app.OnAppAbout(); });
     m_frame.SetCommand(CommandId::Language, [&app] { app.OnLanguage(); });

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class CExportCommands;
 class CImportCommands;
 class CMainFrame;
 class C_BriselApp;
@@ -44,4 +45,5 @@ private:
     C_RegWnd& m_records;
     std::unique_ptr<CImportCommands> m_imports;
     CReportCommands m_reports;
+    std::unique_ptr<CExportCommands> m_exports;
 };

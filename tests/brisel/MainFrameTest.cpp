@@ -111,7 +111,7 @@ TEST_F(MainFrameTest, CommandsFollowRightsAndDownloading) {
         {32872, true, true, true},
         {32857, false, false, false},
         {32855, false, false, false},
-        {32856, false, false, false},
+        {32856, true, false, false},
         // The application's, the view's and the window's own.
         {57664, true, true, true},
         {32864, true, true, true},

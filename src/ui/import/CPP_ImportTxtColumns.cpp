@@ -3,6 +3,7 @@
 #include "import/CImportLineReader.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
+#include "ui/DateTimePickers.h"
 #include "ui/import/CPP_ImportTxtFile.h"
 
 #include <QButtonGroup>
@@ -35,28 +36,14 @@ constexpr unsigned RfCardRadio = 1049;
 constexpr unsigned ValidFromDate = 1074;
 constexpr int PreviewColumnWidth = 100;
 
-// The day the time-of-day values of the settings stand on.
-const QDate TimeBaseDate(1899, 12, 30);
-
-QDate StartDate(const CDateTimeValue& value) {
-    const QDateTime dateTime = value.ToQDateTime();
-    return dateTime.isValid() ? dateTime.date() : QDate::currentDate();
-}
-
-QTime StartTime(const CDateTimeValue& value) {
-    const QDateTime dateTime = value.ToQDateTime();
-    return dateTime.isValid() ? dateTime.time() : QTime(0, 0);
-}
-
 } // namespace
 
 CPP_ImportTxtColumns::CPP_ImportTxtColumns(unsigned dialogId, const CPP_ImportTxtFile& file,
                                            const TextImportParams& start)
     : m_file(file), m_preview(new QTreeWidget(this)), m_idBox(MakeBox(m_idPosition)),
       m_nameBox(MakeBox(m_namePosition)), m_mediaIdBox(MakeBox(m_mediaIdPosition)),
-      m_mediaType(new QButtonGroup(this)),
-      m_date(new QDateEdit(StartDate(start.validFromDate), this)),
-      m_time(new QTimeEdit(StartTime(start.validFromTime), this)) {
+      m_mediaType(new QButtonGroup(this)), m_date(MakeDatePicker(start.validFromDate, this)),
+      m_time(MakeTimePicker(start.validFromTime, this)) {
     setTitle(LoadString(HeaderTitle));
     setSubTitle(LoadString(HeaderSubTitle));
     const auto text = [dialogId](unsigned control) { return DialogText(dialogId, control); };
@@ -94,9 +81,6 @@ CPP_ImportTxtColumns::CPP_ImportTxtColumns(unsigned dialogId, const CPP_ImportTx
         ->button(int(start.mediaType == MediaType::RfCard ? MediaType::RfCard : MediaType::IButton))
         ->setChecked(true);
 
-    m_date->setDisplayFormat(locale().dateFormat(QLocale::ShortFormat));
-    m_date->setCalendarPopup(true);
-    m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     auto* validFrom = new QHBoxLayout;
     validFrom->addWidget(label(ValidFromDate, m_date));
     validFrom->addWidget(m_date);
@@ -126,8 +110,8 @@ void CPP_ImportTxtColumns::Choices(TextImportParams& params) const {
     params.nameField = m_namePosition;
     params.mediaIdField = m_mediaIdPosition;
     params.mediaType = MediaType(m_mediaType->checkedId());
-    params.validFromDate = CDateTimeValue::FromQDateTime(QDateTime(m_date->date(), QTime(0, 0)));
-    params.validFromTime = CDateTimeValue::FromQDateTime(QDateTime(TimeBaseDate, m_time->time()));
+    params.validFromDate = PickedDate(*m_date);
+    params.validFromTime = PickedTime(*m_time);
 }
 
 ImportOverview CPP_ImportTxtColumns::Overview() const {

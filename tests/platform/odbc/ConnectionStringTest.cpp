@@ -72,4 +72,32 @@ INSTANTIATE_TEST_SUITE_P(
                                "DRIVER=SQLite3;DATABASE=/tmp/pwd=x.db"},
                       MaskCase{"", ""}));
 
+struct UnmaskCase {
+    const char* edited;
+    const char* original;
+    const char* unmasked;
+};
+
+class ConnectionStringUnmask : public ::testing::TestWithParam<UnmaskCase> {};
+
+TEST_P(ConnectionStringUnmask, PutsBackThePasswordsLeftMasked) {
+    EXPECT_EQ(UnmaskConnectionString(GetParam().edited, GetParam().original),
+              QString(GetParam().unmasked));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConnectionStringUnmask,
+    ::testing::Values(UnmaskCase{"DSN=Sales;UID=me;PWD=********", "DSN=Sales;UID=me;PWD=secret",
+                                 "DSN=Sales;UID=me;PWD=secret"},
+                      // Other values edited, the password left as shown.
+                      UnmaskCase{"DSN=Other;PORT=5433;pwd=********;UID=you",
+                                 "DSN=Sales;PWD={se;cret};UID=me",
+                                 "DSN=Other;PORT=5433;pwd={se;cret};UID=you"},
+                      UnmaskCase{"DSN=a;PWD=typed", "DSN=a;PWD=secret", "DSN=a;PWD=typed"},
+                      UnmaskCase{"DSN=a;PASSWORD=********;PWD=********", "DSN=a;PWD=p1;Password=p2",
+                                 "DSN=a;PASSWORD=p2;PWD=p1"},
+                      // Asterisks the original had no password for are what the user typed.
+                      UnmaskCase{"DSN=a;PWD=********", "DSN=a", "DSN=a;PWD=********"},
+                      UnmaskCase{"", "DSN=a;PWD=secret", ""}));
+
 } // namespace

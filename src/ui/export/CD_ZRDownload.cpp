@@ -1,0 +1,87 @@
+#include "ui/export/CD_ZRDownload.h"
+
+#include "platform/odbc/MaskConnectionString.h"
+#include "ui/DateTimePickers.h"
+#include "ui/import/CDataSourceLocator.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr unsigned Template = 196;
+constexpr unsigned DatabaseEdit = 1057;
+constexpr unsigned SelectButton = 1058;
+constexpr unsigned DateFrom = 1061;
+constexpr unsigned DateTo = 1052;
+
+constexpr int DatabaseLines = 4;
+
+} // namespace
+
+CD_ZRDownload::CD_ZRDownload(const ZRDownloadSettings& values, QWidget* parent)
+    : CResourceDialog(Template, parent), m_connectionString(values.connectionString),
+      m_database(new QPlainTextEdit(this)), m_dateFrom(MakeDatePicker(values.dateFrom, this)),
+      m_timeFrom(MakeTimePicker(values.timeFrom, this)),
+      m_dateTo(MakeDatePicker(values.dateTo, this)), m_timeTo(MakeTimePicker(values.timeTo, this)) {
+    m_database->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_database->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_database->setFixedHeight(
+        m_database->fontMetrics().lineSpacing() * DatabaseLines +
+        2 * (m_database->frameWidth() + int(m_database->document()->documentMargin())));
+    m_database->setTabChangesFocus(true);
+    ShowConnectionString();
+    auto* select = new QPushButton(ControlText(SelectButton), this);
+    connect(select, &QPushButton::clicked, this, &CD_ZRDownload::OnSelectDatabase);
+
+    auto* period = new QGridLayout;
+    period->addWidget(MakeLabel(DateFrom, m_dateFrom), 0, 0);
+    period->addWidget(m_dateFrom, 0, 1);
+    period->addWidget(m_timeFrom, 0, 2);
+    period->addWidget(MakeLabel(DateTo, m_dateTo), 1, 0);
+    period->addWidget(m_dateTo, 1, 1);
+    period->addWidget(m_timeTo, 1, 2);
+    period->setColumnStretch(3, 1);
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto* body = new QVBoxLayout;
+    body->addWidget(MakeLabel(DatabaseEdit, m_database));
+    body->addWidget(m_database);
+    body->addWidget(select, 0, Qt::AlignRight);
+    body->addLayout(period);
+    body->addWidget(line);
+    LayOut(body);
+}
+
+ZRDownloadSettings CD_ZRDownload::Values() const {
+    return {ConnectionString(), PickedDate(*m_dateFrom), PickedDate(*m_dateTo),
+            PickedTime(*m_timeFrom), PickedTime(*m_timeTo)};
+}
+
+void CD_ZRDownload::OnSelectDatabase() {
+    m_connectionString = ConnectionString();
+    CDataSourceLocator locator(this);
+    const bool chosen =
+        m_connectionString.isEmpty() ? locator.PromptNew() : locator.PromptEdit(m_connectionString);
+    if (!chosen)
+        return;
+    m_connectionString = locator.GetConnectionString();
+    ShowConnectionString();
+}
+
+void CD_ZRDownload::ShowConnectionString() {
+    m_database->setPlainText(MaskConnectionString(m_connectionString));
+}
+
+QString CD_ZRDownload::ConnectionString() const {
+    return UnmaskConnectionString(m_database->toPlainText(), m_connectionString);
+}

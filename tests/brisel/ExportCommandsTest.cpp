@@ -1,0 +1,84 @@
+#include "support/brisel/BriselAppFixture.h"
+#include "support/env/QtPrinters.h"
+#include "support/export/ZentraReportsTestDatabase.h"
+
+#include "ui/CMainFrame.h"
+
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QTimeEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr unsigned ZRDownload = 32856;
+constexpr char Break[] = "5A00000000B00001";
+
+class ExportCommandsTest : public BriselAppFixture {
+protected:
+    // Reader 0001 is ZentraReports terminal 7; BREAK is the action medium of code 3.
+    void PrepareDatabase() {
+        PrepareReturningUser();
+        MakeDatabase();
+        m_database->Execute("execute procedure sp_add_term( ?, ? ) ", {"0001", "Gate"});
+        m_database->Execute("execute procedure sp_add_term_zr( ?, ? )", {"0001", "7"});
+        m_database->Execute("execute procedure sp_add_zr_act(?,?,?,?)",
+                            {Break, "2024-01-01 00:00:00", "3", "Break"});
+        m_database->AddRegistrations({{"0001", "2024-01-31 08:00:00", "4E00001234567801"},
+                                      {"0001", "2024-01-31 08:05:00", Break},
+                                      {"0001", "2024-02-01 08:00:00", "A1000087654321F1"},
+                                      {"0001", "2024-02-01 08:05:00", Break}});
+        m_database->Release();
+    }
+
+    // The download dialog: what it shows is kept in `shown`; with a connection string given,
+    // it gets that and the whole of January 2024, then OK.
+    void AnswerDownloadDialog(const QString& connectionString, QString* shown = nullptr) {
+        AnswerDialogs([connectionString, shown](QDialog& dialog) {
+            auto* database = dialog.findChild<QPlainTextEdit*>();
+            const QList<QDateEdit*> dates = dialog.findChildren<QDateEdit*>();
+            QList<QTimeEdit*> times = dialog.findChildren<QTimeEdit*>();
+            times.removeIf([](QTimeEdit* edit) { return qobject_cast<QDateEdit*>(edit); });
+            ASSERT_EQ(dates.size(), 2);
+            ASSERT_EQ(times.size(), 2);
+            if (shown)
+                *shown = database->toPlainText() + " " + dates[0]->date().toString(Qt::ISODate) +
+                         " " + times[0]->time().toString() + " " +
+                         dates[1]->date().toString(Qt::ISODate) + " " + times[1]->time().toString();
+            if (connectionString.isEmpty())
+                return dialog.reject();
+            database->setPlainText(connectionString);
+            dates[0]->setDate(QDate(2024, 1, 1));
+            times[0]->setTime(QTime(0, 0));
+            dates[1]->setDate(QDate(2024, 1, 31));
+            times[1]->setTime(QTime(23, 59, 59));
+            ClickOk(dialog);
+        });
+    }
+
+    ZentraReportsTestDatabase m_zentra;
+};
+
+TEST_F(ExportCommandsTest, DownloadInTheDatabaseMenuExportsThePeriodChosenAndKeepsTheChoice) {
+    PrepareDatabase();
+    ASSERT_TRUE(Start());
+    AnswerDownloadDialog(m_zentra.ConnectionString());
+    Frame().Trigger(ZRDownload);
+    const std::vector<Box> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "1 records downloaded.");
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+    EXPECT_EQ(m_zentra.Received(), QStringList{"12345678|2024-01-31|2024-01-31 08:00:00|999|7|3"});
+
+    // Cancel exports nothing; the dialog shows what was chosen before.
+    QString shown;
+    AnswerDownloadDialog({}, &shown);
+    Frame().Trigger(ZRDownload);
+    EXPECT_EQ(shown, m_zentra.ConnectionString() + " 2024-01-01 00:00:00 2024-01-31 23:59:59");
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(m_zentra.Received().size(), 1);
+    Finish();
+}
+
+} // namespace
