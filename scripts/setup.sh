@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   libqscintilla2-qt6-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-  libxslt1-dev libxml2-dev
+  libxslt1-dev libxml2-dev xsltproc poppler-utils
   libzip-dev zip unzip
   unixodbc-dev unixodbc libsqliteodbc odbc-postgresql postgresql
   libsodium-dev

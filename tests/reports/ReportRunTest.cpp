@@ -11,6 +11,7 @@
 #include "support/reports/CGatedReportListener.h"
 #include "support/reports/CRecordingReportListener.h"
 #include "support/reports/GuardTour.h"
+#include "support/reports/GuardTourTest.h"
 #include "support/reports/ReportPage.h"
 
 #include <QDir>
@@ -22,7 +23,6 @@ namespace {
 
 using Rows = std::vector<QStringList>;
 
-const Terms TermsInUse{"Reader", "Category", "Unit", "Readers", "Categories", "Units"};
 const QString C3 = GuardTourC3() + " (C3)";
 const QString Gate = "Gate (0001)";
 const QString Ana = "Ana (C1)";
@@ -37,27 +37,8 @@ QString Day2(const char* time) {
     return QString("02.01.2026 ") + time;
 }
 
-class ReportRunTest : public ::testing::Test {
+class ReportRunTest : public GuardTourTest {
 protected:
-    static void SetUpTestSuite() {
-        s_database = std::make_unique<TestDatabase>();
-        FillGuardTour(*s_database);
-    }
-    static void TearDownTestSuite() { s_database.reset(); }
-
-    void SetUp() override { m_rpt = InstallStylesheets(m_env.programFolder()); }
-
-    // The two days of the tour, every category, unit and reader, through the stylesheet.
-    ReportJob Job(const QString& stylesheet, const QString& title = "Tour") const {
-        ReportChoice choice;
-        choice.dateFrom = QDate(2026, 1, 1);
-        choice.dateTo = QDate(2026, 1, 2);
-        choice.allCategories = choice.allUnits = choice.allReaders = true;
-        ReportJob job = MakeReportJob(MakeReportParams(choice, m_rpt), title, TermsInUse, m_rpt);
-        job.params.StylesheetPath = m_rpt + stylesheet;
-        return job;
-    }
-
     // Runs the job to its end on this thread.
     std::shared_ptr<CRecordingReportListener> Run(const ReportJob& job,
                                                   const DatabasePtr& database) {
@@ -82,14 +63,9 @@ protected:
                   QDir(BRISEL_SOURCE_DIR "/rpt").entryList({"*.xsl"}, QDir::Files));
     }
 
-    static std::unique_ptr<TestDatabase> s_database;
-    TestEnvironment m_env;
-    QString m_rpt;
     CDatabaseWorkers m_workers;
     const std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
 };
-
-std::unique_ptr<TestDatabase> ReportRunTest::s_database;
 
 const QStringList ReaderColumns = {"SN",      "Reader",    "Category",  "Unit",
                                    "Arrival", "Departure", "Difference"};
@@ -274,7 +250,7 @@ TEST_F(ReportRunTest, ReportsShowTheirStatesInOrder) {
 }
 
 TEST_F(ReportRunTest, TitleAndColumnTextsArriveAsTheyAre) {
-    ReportJob job = Job("default.xsl", "Both ' and \" & <b>not bold</b>");
+    ReportJob job = Job("default.xsl", false, "Both ' and \" & <b>not bold</b>");
     job.texts.columnSN = "N'o \"#\"";
     job.texts.columnTerminal = QString::fromUtf8("Čitač");
     const ReportPage page = Page(job);
