@@ -4,15 +4,19 @@
 #include "platform/odbc/COdbcStatement.h"
 
 ZentraReportsTestDatabase::ZentraReportsTestDatabase() {
-    Execute({"CREATE TABLE received (call SERIAL PRIMARY KEY, medium TEXT, day TEXT, "
-             "minute TEXT, constant TEXT, terminal INTEGER, action INTEGER, "
-             "CONSTRAINT once UNIQUE (medium, minute) DEFERRABLE INITIALLY DEFERRED)",
-             "CREATE FUNCTION spMorvexReg(TEXT, TEXT, TEXT, TEXT, INTEGER, INTEGER) RETURNS VOID "
-             "AS $$ BEGIN IF $1 = '" +
-                 RefusedMedium +
-                 "' THEN RAISE EXCEPTION 'medium % refused', $1; END IF; "
-                 "INSERT INTO received (medium, day, minute, constant, terminal, action) "
-                 "VALUES ($1, $2, $3, $4, $5, $6); END $$ LANGUAGE plpgsql"});
+    Execute(Schema());
+}
+
+QStringList ZentraReportsTestDatabase::Schema() {
+    return {"CREATE TABLE received (call SERIAL PRIMARY KEY, medium TEXT, day TEXT, "
+            "minute TEXT, constant TEXT, terminal INTEGER, action INTEGER, "
+            "CONSTRAINT once UNIQUE (medium, minute) DEFERRABLE INITIALLY DEFERRED)",
+            "CREATE FUNCTION spMorvexReg(TEXT, TEXT, TEXT, TEXT, INTEGER, INTEGER) RETURNS VOID "
+            "AS $$ BEGIN IF $1 = '" +
+                RefusedMedium +
+                "' THEN RAISE EXCEPTION 'medium % refused', $1; END IF; "
+                "INSERT INTO received (medium, day, minute, constant, terminal, action) "
+                "VALUES ($1, $2, $3, $4, $5, $6); END $$ LANGUAGE plpgsql"};
 }
 
 QStringList ZentraReportsTestDatabase::Received() const {

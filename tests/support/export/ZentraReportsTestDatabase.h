@@ -14,6 +14,9 @@ public:
 
     ZentraReportsTestDatabase();
 
+    // The statements that make the table and the procedure in an empty database.
+    static QStringList Schema();
+
     // Each call's values joined by "|", in the order the calls were made.
     QStringList Received() const;
 };

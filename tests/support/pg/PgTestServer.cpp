@@ -18,10 +18,14 @@ QString SocketFolder() {
 }
 
 QString ConnectionString(const QString& database) {
+    return ConnectionString(SocketFolder(), database);
+}
+
+QString ConnectionString(const QString& socketFolder, const QString& database) {
     CConnectionString text;
     text.Set("DRIVER", PostgresDriverFile());
     // A server name that is a folder makes libpq use the socket in it.
-    text.Set("SERVER", SocketFolder());
+    text.Set("SERVER", socketFolder);
     text.Set("PORT", "5432");
     text.Set("DATABASE", database);
     text.Set("UID", "postgres");

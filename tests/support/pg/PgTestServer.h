@@ -13,5 +13,7 @@ QString SocketFolder();
 
 // A psqlODBC connection string for a database of the server.
 QString ConnectionString(const QString& database);
+// The same for a server of the same kind on the socket in another folder.
+QString ConnectionString(const QString& socketFolder, const QString& database);
 
 } // namespace PgTestServer
