@@ -173,7 +173,9 @@ void C_BriselApp::CreateDocument() {
         std::make_unique<CFrameCommands>(*this, *m_frame, *m_document, *m_logWnd, *m_regWnd);
     C_BriselDoc* document = m_document.get();
     m_frame->SetCloseGuard([document] { return document->IsDownloading(); });
-    QObject::connect(m_frame.get(), &CMainFrame::Closed, qApp, &QCoreApplication::quit);
+    // Not quit: it asks every window to close first and gives up at the log and records
+    // windows, which only hide.
+    QObject::connect(m_frame.get(), &CMainFrame::Closed, qApp, [] { QCoreApplication::exit(0); });
 }
 
 int C_BriselApp::ExitInstance() {

@@ -2,6 +2,7 @@
 
 #include "app/C_BriselDoc.h"
 #include "brisel/CFrameDocUi.h"
+#include "core/CommandIds.h"
 #include "core/Globals.h"
 #include "platform/settings/SettingsFile.h"
 #include "resources/Texts.h"
@@ -27,6 +28,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <thread>
@@ -284,6 +286,26 @@ TEST_F(MainFrameTest, WindowCommandsOfTheDocument) {
     QFile log(logPath);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("PASSWORD CHANGED"));
+}
+
+TEST_F(MainFrameTest, ExitEndsTheProgramWhateverWindowsAreOpen) {
+    StartAtReader();
+    Frame().Trigger(32843);
+    Frame().Trigger(32794);
+    ASSERT_TRUE(m_app->LogWindow()->isVisible());
+    ASSERT_TRUE(m_app->RecordsWindow()->isVisible());
+    const QString logPath = Document().Log().Path();
+
+    // Chosen from the menu while the program runs; a loop still running after it fails.
+    QTimer::singleShot(0, &Frame(), [this] { Frame().Trigger(CommandId::Exit); });
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    Finish();
+
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("STOP"));
+    EXPECT_TRUE(SettingsFile().ReadBinary("Settings", "PlacementLog").has_value());
 }
 
 TEST_F(MainFrameTest, TerminalCommandsReportInTheWindow) {
