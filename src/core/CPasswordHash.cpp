@@ -58,7 +58,8 @@ bool CPasswordHash::SetCurrent(QString& hashInForce, const QString& password) {
     if (hash.isEmpty()) {
         return false;
     }
-    Settings::Instance().SetString(QStringLiteral("Param1"), hash);
+    // At once: a password lost to a crash would let the next start set a new one.
+    Settings::Instance().StoreString(QStringLiteral("Param1"), hash);
     hashInForce = std::move(hash);
     return true;
 }

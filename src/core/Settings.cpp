@@ -61,6 +61,12 @@ QString Settings::SetString(const QString& key, const QString& value) {
     return value;
 }
 
+void Settings::StoreString(const QString& key, const QString& value) {
+    SetString(key, value);
+    m_file.WriteString(m_section, key, value);
+    m_file.Sync();
+}
+
 CDateTimeValue Settings::SetDateTime(const QString& key, const CDateTimeValue& value) {
     m_dateTimes[key] = value;
     return value;

@@ -34,6 +34,9 @@ public:
 
     int SetInt(const QString& key, int value);
     QString SetString(const QString& key, const QString& value);
+    // Keeps the value and writes it to the file at once, for a value that a crash or a kill
+    // must not lose; the exit writes it again.
+    void StoreString(const QString& key, const QString& value);
     CDateTimeValue SetDateTime(const QString& key, const CDateTimeValue& value);
 
     // Window placements are the window's own geometry blobs. Restoring applies the kept or

@@ -4,6 +4,7 @@
 #include "ui/CD_PasswordNew.h"
 
 #include "core/Settings.h"
+#include "platform/settings/SettingsFile.h"
 #include "resources/Texts.h"
 #include "support/env/TestEnvironment.h"
 #include "support/gui/MessageBoxRecorder.h"
@@ -58,6 +59,9 @@ protected:
         messages.clear();
     }
     static QString StoredHash() { return Settings::Instance().GetString("Param1", QString()); }
+    static QString FileHash() {
+        return SettingsFile().ReadString("Settings", "Param1").value_or(QString());
+    }
 
     TestEnvironment env;
     MessageBoxRecorder recorder;
@@ -82,6 +86,7 @@ TEST(PasswordHash, IsSaltedAndVerifiesOnlyTheSamePassword) {
 }
 
 TEST_F(PasswordDialogsTest, NewPasswordIsStoredAsAHashThatVerifies) {
+    Settings::Instance().SetInt("MaxItems", 42);
     CD_PasswordNew dialog(PasswordHash);
     EXPECT_EQ(dialog.windowTitle(), "New Password");
     TypeAndConfirm(dialog, {{"password", "Secret1"}, {"confirm", "Secret1"}});
@@ -93,7 +98,11 @@ TEST_F(PasswordDialogsTest, NewPasswordIsStoredAsAHashThatVerifies) {
     EXPECT_FALSE(PasswordHash.contains("Secret1"));
     EXPECT_TRUE(CPasswordHash::Verify(PasswordHash, "Secret1"));
 
-    // The setting reaches the file at exit and reads back as the same hash.
+    // In the file at once, before the store writes everything at exit: a crash or a kill
+    // must not lose it.
+    EXPECT_EQ(FileHash(), PasswordHash);
+    EXPECT_EQ(TestEnvironment::FileMode(SettingsFile().Path()), 0600);
+    EXPECT_FALSE(SettingsFile().ReadInt("Settings", "MaxItems")); // the others wait for the exit
     const QString hash = PasswordHash;
     Settings::ReleaseInstance();
     EXPECT_EQ(StoredHash(), hash);
@@ -193,6 +202,7 @@ TEST_F(PasswordDialogsTest, APasswordSetInThisRunIsTheOldPasswordOfAChange) {
     EXPECT_EQ(change.result(), QDialog::Accepted);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(StoredHash(), PasswordHash);
+    EXPECT_EQ(FileHash(), PasswordHash);
     EXPECT_TRUE(CPasswordHash::Verify(PasswordHash, "Other2"));
     EXPECT_FALSE(CPasswordHash::Verify(PasswordHash, "Secret1"));
 
