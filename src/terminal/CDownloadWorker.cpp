@@ -88,20 +88,23 @@ void CDownloadWorker::Transfer(const DownloadParams& params, CRecordsFile& file,
     std::this_thread::yield();
 
     bool fileFailed = false;
+    // The line is on the disk before the reader lets the record go.
+    const auto keepLine = [&] {
+        if (!file.AppendLine(protocol.LastRecordText(), terminalId))
+            fileFailed = true;
+    };
     RegRecord record;
-    result = protocol.ReadRecord(record);
+    result = protocol.ReadRecord(record, keepLine);
     while (result == 0) {
         auto message = std::make_unique<RegMessage>();
         message->record = std::make_unique<RegRecord>(record);
         message->terminalId = terminalId;
         message->silent = params.silent;
         params.writer->PostRecord(std::move(message));
-        if (!file.AppendLine(protocol.LastRecordText(), terminalId))
-            fileFailed = true;
         std::this_thread::yield();
         if (link.Abort)
             break;
-        result = protocol.ReadRecord(record);
+        result = protocol.ReadRecord(record, keepLine);
     }
     ReportTransferEnd(params, result);
     if (fileFailed)

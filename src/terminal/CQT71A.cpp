@@ -148,7 +148,7 @@ int CQT71A::GetStatus() {
     return ParseStatusAnswer(answer, Now().date().year(), m_status);
 }
 
-int CQT71A::ReadRecord(RegRecord& record) {
+int CQT71A::ReadRecord(RegRecord& record, const std::function<void()>& keep) {
     const int localYear = Now().date().year();
     if (SendPreamble() != QT71Code::Ok || Send("D") != QT71Code::Ok)
         return QT71Code::Record::SendFailed;
@@ -159,6 +159,8 @@ int CQT71A::ReadRecord(RegRecord& record) {
     if (ParseRecordAnswer(answer, localYear, record) != QT71Code::Ok)
         return QT71Code::Record::CrcError;
     m_lastRecordText = QString::fromLatin1(answer);
+    if (keep)
+        keep();
     Send(std::string(1, QT71Ack));
     return QT71Code::Ok;
 }

@@ -48,12 +48,15 @@ public:
     // 0 when exactly `expected` bytes arrived; a lone NAK ends the read at once.
     int ReadAnswer(std::string& out, int expected, int attempts);
 
-    int SetTime();                     // QT71Code::SetTime
-    int Pack();                        // QT71Code::Command
-    int Reset();                       // QT71Code::Command
-    int GetStatus();                   // 0 or QT71Code::Status; fills Status()
-    int ReadRecord(RegRecord& record); // 0 or QT71Code::Record
-    int IsEmpty();                     // QT71Code::Empty
+    int SetTime();   // QT71Code::SetTime
+    int Pack();      // QT71Code::Command
+    int Reset();     // QT71Code::Command
+    int GetStatus(); // 0 or QT71Code::Status; fills Status()
+    // 0 or QT71Code::Record. A good record is kept first (`keep`, when given, with
+    // LastRecordText() already set) and acknowledged after: the reader drops what it has had
+    // acknowledged.
+    int ReadRecord(RegRecord& record, const std::function<void()>& keep = {});
+    int IsEmpty(); // QT71Code::Empty
 
     const TerminalStatus& Status() const { return m_status; }
     // The 32 characters of the last record that passed its checksum, as received.

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 CRecordsFile::~CRecordsFile() {
     Close();
@@ -28,7 +29,7 @@ bool CRecordsFile::AppendLine(const QString& recordText, const QString& terminal
         return false;
     const QByteArray line = (recordText + ' ' + terminalId + "\r\n").toUtf8();
     if (std::fwrite(line.constData(), 1, line.size(), m_file) != static_cast<size_t>(line.size()) ||
-        std::fflush(m_file) != 0) {
+        std::fflush(m_file) != 0 || fdatasync(fileno(m_file)) != 0) {
         NoteError();
         return false;
     }

@@ -7,7 +7,7 @@
 
 // The month's records file: one line per downloaded registration, the record's 32 characters
 // as the reader sent them, a blank, the reader's terminal ID, CR LF. Only ever appended to;
-// each line reaches the system before the next record is read, so a crash loses none.
+// each line is on the disk when AppendLine returns, so neither a crash nor a power cut loses it.
 class CRecordsFile {
 public:
     CRecordsFile() = default;

@@ -80,6 +80,20 @@ TEST_F(DownloadTest, ThreeRecordsThenNakAreStoredWrittenAndAcknowledged) {
     ExpectAllFree();
 }
 
+TEST_F(DownloadTest, EachLineIsInTheRecordsFileBeforeTheReaderLetsItsRecordGo) {
+    AddRecords(3);
+    std::mutex mutex;
+    std::vector<int> linesAtAck;
+    m_reader.SetAcknowledgeHook([&] {
+        const int lines = static_cast<int>(RecordsFileBytes(m_today).count("\r\n"));
+        const std::lock_guard lock(mutex);
+        linesAtAck.push_back(lines);
+    });
+    Download();
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(linesAtAck, (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(DownloadTest, EmptyReaderCreatesTheFileAndPostsNothing) {
     Download();
 

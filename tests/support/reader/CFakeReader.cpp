@@ -91,6 +91,11 @@ bool CFakeReader::WaitForRecordsLeft(std::size_t count, int timeoutMs) const {
                                       [&] { return m_records.size() <= count; });
 }
 
+void CFakeReader::SetAcknowledgeHook(std::function<void()> hook) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_acknowledgeHook = std::move(hook);
+}
+
 bool CFakeReader::WaitForReceived(std::size_t count, int timeoutMs) const {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_receivedChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
@@ -179,6 +184,10 @@ void CFakeReader::OnByte(char byte) {
     if (byte == Ack && m_recordPending) {
         m_records.pop_front();
         m_recordPending = false;
+        const std::function<void()> hook = m_acknowledgeHook;
+        lock.unlock();
+        if (hook)
+            hook();
         return;
     }
     const std::size_t size = m_received.size();

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -62,6 +63,8 @@ public:
     std::size_t RecordsLeft() const;
     // The ACK that takes a record away arrives after the reading side has moved on.
     bool WaitForRecordsLeft(std::size_t count, int timeoutMs) const;
+    // Runs on the reader's thread as each ACK that takes a record arrives.
+    void SetAcknowledgeHook(std::function<void()> hook);
 
     // Applies to the next `times` commands with this letter (S, T, D, P, I), or to all
     // of them when times is negative; then the reader answers properly again.
@@ -112,4 +115,5 @@ private:
     std::string m_clockRequest;
     int m_clockBytesWanted = 0;
     bool m_hungUp = false;
+    std::function<void()> m_acknowledgeHook;
 };
