@@ -34,6 +34,18 @@ QStringList RecordLines(const QString& text) {
     return records;
 }
 
+// The procedure passes over a registration that is stored already, in the database of any
+// earlier build too: what a run stored is what the table gained in its transaction.
+int StoredRegistrations(const TransactionPtr& transaction) {
+    const StatementPtr count = CStatement::Make(transaction);
+    count->Prepare("select count(*) from tbl_reg");
+    count->Execute();
+    count->Fetch();
+    std::int32_t rows = 0;
+    count->Get(1, rows);
+    return rows;
+}
+
 } // namespace
 
 CRecordsImport::CRecordsImport(CDocUi& ui, CLog& log, DatabasePtr database, Clock today)
@@ -76,11 +88,13 @@ void CRecordsImport::Store(const QStringList& records) {
     // Made for this run only: a backup or restore in between closes the connection.
     TransactionPtr transaction;
     StatementPtr statement;
+    int before = 0;
     try {
         transaction = CTransaction::Make(m_database);
         transaction->Start();
         statement = CStatement::Make(transaction);
         statement->Prepare(AddRegCallWithoutTotaliser);
+        before = StoredRegistrations(transaction);
     } catch (const CDbException& error) {
         progress.Hide();
         m_ui.ShowMessage(ToWide(error.what()), MessageIcon::Error);
@@ -88,7 +102,6 @@ void CRecordsImport::Store(const QStringList& records) {
     }
 
     const int localYear = m_today().year();
-    int stored = 0;
     for (const QString& line : records) {
         const RegRecord record = DecodeRecord(line.toLatin1().toStdString(), localYear);
         progress.Step();
@@ -96,13 +109,14 @@ void CRecordsImport::Store(const QStringList& records) {
         try {
             BindRegistration(*statement, record, line.right(kTerminalIdLength));
             statement->Execute();
-            ++stored;
         } catch (const CDbException&) {
         }
     }
 
     progress.Hide();
+    int stored = 0;
     try {
+        stored = StoredRegistrations(transaction) - before;
         transaction->Commit();
     } catch (const CDbException& error) {
         m_ui.ShowMessage(ToWide(error.what()), MessageIcon::Error);

@@ -53,7 +53,7 @@ TEST_F(DocMaintenanceTest, CommandsWorkOnTheProgramsDatabase) {
     records.close();
     document->OnImportRecords();
     EXPECT_EQ(Registrations().size(), 2);
-    EXPECT_EQ(Boxes().last(), "info:2 records imported.");
+    EXPECT_EQ(Boxes().last(), "info:1 records imported."); // the first line is stored already
 }
 
 } // namespace

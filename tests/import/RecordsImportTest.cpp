@@ -122,14 +122,17 @@ TEST_F(RecordsImportTest, CancelAndUnreadableFilesImportNothing) {
     EXPECT_EQ(LogTexts(), QStringList());
 }
 
-TEST_F(RecordsImportTest, AStoredFileIsNotStoredTwice) {
-    const QByteArray content =
-        Bytes(Line(2, 1, 10, 8, 0, 1) + "\r\n" + Line(2, 1, 10, 8, 0, 2) + "\r\n");
+TEST_F(RecordsImportTest, OnlyWhatIsStoredIsCounted) {
+    // Every registration twice: the procedure stores the first and ignores the second.
+    const QString first = Line(2, 1, 10, 8, 0, 1) + "\r\n";
+    const QString second = Line(2, 1, 10, 8, 0, 2) + "\r\n";
+    const QByteArray content = Bytes(first + second + first + second);
     Import(content);
     const QStringList stored = Registrations();
     ASSERT_EQ(stored.size(), 2);
     Import(content);
     EXPECT_EQ(Registrations(), stored);
+    EXPECT_EQ(Boxes(), (QStringList{Imported(2), Imported(0)}));
 }
 
 TEST_F(RecordsImportTest, TheProgressBarMovesOncePerRegistration) {
