@@ -91,22 +91,12 @@ bool C_BriselDoc::IsEnabled(DocCommand command) const {
     return IsCommandEnabled(command, IsDownloading(), FullRights);
 }
 
-int C_BriselDoc::RunOnTerminal(int (CQT71A::*command)()) {
-    CPortBusyGuard busy(m_link);
-    int result = m_link.WakeTerminal();
-    if (result == 0) {
-        m_link.OpenPort();
-        result = (m_link.Protocol.*command)();
-    }
-    return result;
-}
-
 void C_BriselDoc::ReportSuccess() {
     m_ui.SetReaderState(ReaderState::Idle);
     m_ui.SetStatusText(LoadString(32804));
 }
 
-void C_BriselDoc::ReportFailure(const Failure& failure) {
+void C_BriselDoc::ReportFailure(const TerminalFailure& failure) {
     m_ui.SetReaderState(ReaderState::Error);
     m_ui.SetStatusText(failure.pane);
     m_ui.ShowMessage(failure.box, MessageIcon::None);
@@ -120,7 +110,7 @@ void C_BriselDoc::RunConfirmedCommand(unsigned question, int (CQT71A::*command)(
         return;
     CDocWaitCursor wait(m_ui);
     m_ui.SetReaderState(ReaderState::Busy);
-    const int result = RunOnTerminal(command);
+    const int result = m_link.Run(command);
     if (result == 0) {
         m_log.Write(okLine);
         ReportSuccess();
@@ -132,7 +122,7 @@ void C_BriselDoc::RunConfirmedCommand(unsigned question, int (CQT71A::*command)(
 
 void C_BriselDoc::OnSetTime() {
     RunConfirmedCommand(32810, &CQT71A::SetTime, "TIME SEND OK", "TIME SEND ERROR",
-                        [](int result) -> Failure {
+                        [](int result) -> TerminalFailure {
                             switch (result) {
                             case QT71Code::SetTime::SendFailed:
                                 return {LoadString(32806), LoadString(32806)};
@@ -145,7 +135,7 @@ void C_BriselDoc::OnSetTime() {
 }
 
 void C_BriselDoc::OnPack() {
-    RunConfirmedCommand(32813, &CQT71A::Pack, "PACK OK", "PACK ERROR", [](int result) -> Failure {
+    RunConfirmedCommand(32813, &CQT71A::Pack, "PACK OK", "PACK ERROR", [](int result) -> TerminalFailure {
         const QString text = LoadString(result == QT71Code::Command::SendFailed ? 32806
                                         : result == QT71Code::Command::NoAnswer ? 203
                                                                                 : 204);
@@ -155,7 +145,7 @@ void C_BriselDoc::OnPack() {
 
 void C_BriselDoc::OnReset() {
     RunConfirmedCommand(
-        32814, &CQT71A::Reset, "RESET OK", "RESET ERROR", [](int result) -> Failure {
+        32814, &CQT71A::Reset, "RESET OK", "RESET ERROR", [](int result) -> TerminalFailure {
             const QString text = result == QT71Code::Command::SendFailed ? NotConnected()
                                  : result == QT71Code::Command::NoAnswer ? LoadString(203)
                                                                          : LoadString(204);
@@ -170,15 +160,10 @@ void C_BriselDoc::OnStatus() {
         CDocWaitCursor wait(m_ui);
         CTerminalLink::WaitUntilClear(m_link.PortBusy);
         m_ui.SetReaderState(ReaderState::Busy);
-        result = RunOnTerminal(&CQT71A::GetStatus);
+        result = m_link.Run(&CQT71A::GetStatus);
         if (result != 0) {
             m_log.Write(QString::asprintf("STATUS ERROR: %d", result));
-            if (result == QT71Code::Send::Failed)
-                ReportFailure({LoadString(32806), LoadString(32806)});
-            else if (result == QT71Code::Status::Unsupported)
-                ReportFailure({LoadString(32779), LoadString(224)});
-            else
-                ReportFailure({LoadString(32779), NotConnected()});
+            ReportFailure(TerminalFailure::OfStatus(result, TermReader));
             return;
         }
         m_log.Write("STATUS OK");

@@ -6,6 +6,7 @@
 #include "terminal/CDownloadWorker.h"
 #include "terminal/CTH_RegThread.h"
 #include "terminal/CTerminalLink.h"
+#include "terminal/TerminalFailure.h"
 
 #include <QString>
 #include <memory>
@@ -74,18 +75,12 @@ public:
     CTerminalLink& Terminal() { return m_link; }
 
 private:
-    struct Failure {
-        QString pane;
-        QString box;
-    };
-    using FailureTexts = Failure (*)(int result);
+    using FailureTexts = TerminalFailure (*)(int result);
 
     void RunConfirmedCommand(unsigned question, int (CQT71A::*command)(), const char* okLine,
                              const char* errorLine, FailureTexts failure);
-    // Wake-up, open, the command, close; the port-busy flag is clear again afterwards.
-    int RunOnTerminal(int (CQT71A::*command)());
     void ReportSuccess();
-    void ReportFailure(const Failure& failure);
+    void ReportFailure(const TerminalFailure& failure);
     void ImportFromText(ImportTarget target, const QString& pluralTerm);
 
     CDocUi& m_ui;

@@ -1,5 +1,7 @@
 #include "terminal/CTerminalLink.h"
 
+#include "terminal/CPortBusyGuard.h"
+
 #include <chrono>
 #include <thread>
 
@@ -18,6 +20,16 @@ int CTerminalLink::WakeTerminal() {
 
 void CTerminalLink::OpenPort() {
     Protocol.Open(Port.port, Port.baud, Port.byteSize, Port.parity, Port.stopBits);
+}
+
+int CTerminalLink::Run(int (CQT71A::*command)()) {
+    CPortBusyGuard busy(*this);
+    int result = WakeTerminal();
+    if (result == 0) {
+        OpenPort();
+        result = (Protocol.*command)();
+    }
+    return result;
 }
 
 void CTerminalLink::WaitUntilClear(const std::atomic<int>& flag) {

@@ -25,6 +25,9 @@ public:
     int WakeTerminal();
     // Opens the port with the line settings; a port that did not open fails the command.
     void OpenPort();
+    // Wake-up, open, the command, close: the command's code, or the wake-up's when that
+    // failed. The port is closed and the port-busy flag clear again afterwards.
+    int Run(int (CQT71A::*command)());
 
     // Polls the flag every 100 ms until it is 0.
     static void WaitUntilClear(const std::atomic<int>& flag);

@@ -192,6 +192,12 @@ bool CStatement::Fetch() {
     return true;
 }
 
+int CStatement::AffectedRows() const {
+    CheckPrepared();
+    CEngineStatus status;
+    return static_cast<int>(m_handle->getAffectedRecords(&status));
+}
+
 void CStatement::OnTransactionEnd() {
     // The engine has closed the cursors of the ended transaction: only the interface is left.
     if (m_cursor != nullptr) {

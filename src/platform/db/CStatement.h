@@ -36,6 +36,8 @@ public:
     void ExecuteImmediate(const std::string& sql);
     // False after the last row.
     bool Fetch();
+    // How many rows the last Execute of an insert, update or delete changed.
+    int AffectedRows() const;
 
     void Set(int parameter, const std::string& value);
     void Set(int parameter, std::int32_t value);

@@ -195,3 +195,25 @@ TEST_F(CStatementTest, AStatementThatEndsTheTransactionLeavesItReadyToStart) {
     statement->Execute();
     EXPECT_TRUE(statement->Fetch());
 }
+
+TEST_F(CStatementTest, AffectedRowsCountsWhatTheLastChangeTouched) {
+    for (int id = 1; id <= 3; ++id)
+        Insert(id, "n", CTimestamp(2026, 1, id));
+    EXPECT_EQ(statement->AffectedRows(), 1);
+    struct Case {
+        const char* sql;
+        int id;
+        int rows;
+    } cases[] = {
+        {"update t set name = 'm' where id >= ?", 2, 2},
+        {"update t set name = 'm' where id = ?", 9, 0},
+        {"delete from t where id = ?", 1, 1},
+        {"delete from t where id = ?", 1, 0},
+    };
+    for (const Case& c : cases) {
+        statement->Prepare(c.sql);
+        statement->Set(1, c.id);
+        statement->Execute();
+        EXPECT_EQ(statement->AffectedRows(), c.rows) << c.sql << " " << c.id;
+    }
+}

@@ -1,0 +1,21 @@
+#include "registers/ReaderSerial.h"
+
+#include "resources/Texts.h"
+#include "terminal/CTerminalLink.h"
+#include "core/CTerminalReporter.h"
+#include "terminal/TerminalFailure.h"
+
+ReaderSerial ReaderSerial::Read(CTerminalLink& link, CTerminalReporter& reporter,
+                                const QString& readerTerm) {
+    reporter.SetReaderState(ReaderState::Busy);
+    const int result = link.Run(&CQT71A::GetStatus);
+    if (result != 0) {
+        const TerminalFailure failure = TerminalFailure::OfStatus(result, readerTerm);
+        reporter.SetReaderState(ReaderState::Error);
+        reporter.SetStatusText(failure.pane);
+        return {result, {}, failure.box};
+    }
+    reporter.SetReaderState(ReaderState::Idle);
+    reporter.SetStatusText(LoadString(32804));
+    return {0, link.Protocol.Status().serial, {}};
+}
