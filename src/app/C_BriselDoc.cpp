@@ -163,7 +163,7 @@ void C_BriselDoc::OnStatus() {
         result = m_link.Run(&CQT71A::GetStatus);
         if (result != 0) {
             m_log.Write(QString::asprintf("STATUS ERROR: %d", result));
-            ReportFailure(TerminalFailure::OfStatus(result, TermReader));
+            ReportFailure(TerminalFailure::OfStatus(result, theTerms.reader));
             return;
         }
         m_log.Write("STATUS OK");
