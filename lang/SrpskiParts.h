@@ -12,3 +12,4 @@ std::span<const BriselText> SrpskiImportTexts();
 std::span<const BriselText> SrpskiImportDbTexts();
 std::span<const BriselText> SrpskiExportTexts();
 std::span<const BriselText> SrpskiReportsTexts();
+std::span<const BriselText> SrpskiRegistersTexts();

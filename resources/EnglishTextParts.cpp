@@ -4,7 +4,8 @@
 #include "resources/Texts.h"
 
 const BriselText* BuiltInTexts() {
-    static const auto table = TextEntries::JoinParts(
-        {MainTexts(), ImportTexts(), ImportDbTexts(), ExportTexts(), ReportsTexts()});
+    static const auto table =
+        TextEntries::JoinParts({MainTexts(), ImportTexts(), ImportDbTexts(), ExportTexts(),
+                                ReportsTexts(), RegistersTexts()});
     return table.data();
 }

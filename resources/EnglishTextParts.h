@@ -10,3 +10,4 @@ std::span<const BriselText> ImportTexts(); // import wizards and runs
 std::span<const BriselText> ImportDbTexts(); // imports from database sources
 std::span<const BriselText> ExportTexts(); // the export to ZentraReports
 std::span<const BriselText> ReportsTexts(); // report dialog, windows and runs
+std::span<const BriselText> RegistersTexts(); // readers, categories and units

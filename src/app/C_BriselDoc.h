@@ -71,6 +71,8 @@ public:
     void OnRegistrations(CReportUi& ui);
 
     CLog& Log() { return m_log; }
+    // Where the commands report and ask; the register dialogs report there too.
+    CDocUi& Ui() { return m_ui; }
     // The protocol object, the line settings and the flags.
     CTerminalLink& Terminal() { return m_link; }
 

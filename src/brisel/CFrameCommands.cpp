@@ -3,6 +3,7 @@
 #include "app/C_BriselDoc.h"
 #include "brisel/CExportCommands.h"
 #include "brisel/CImportCommands.h"
+#include "brisel/CRegisterCommands.h"
 #include "brisel/C_BriselApp.h"
 #include "core/CommandIds.h"
 #include "core/Globals.h"
@@ -58,7 +59,7 @@ CFrameCommands::CFrameCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc&
     Wire(DocCommand::DeleteRecords, [this] { m_document.OnDeleteRecords(); });
     m_imports = std::make_unique<CImportCommands>(app, frame, document, *this);
     m_exports = std::make_unique<CExportCommands>(frame, document, *this);
-    // The registers come with their own part.
+    m_registers = std::make_unique<CRegisterCommands>(frame, document, *this);
 
     m_frame.SetCommand(CommandId::About, [&app] { app.OnAppAbout(); });
     m_frame.SetCommand(CommandId::Language, [&app] { app.OnLanguage(); });

@@ -8,6 +8,7 @@
 
 class CExportCommands;
 class CImportCommands;
+class CRegisterCommands;
 class CMainFrame;
 class C_BriselApp;
 class C_BriselDoc;
@@ -46,4 +47,5 @@ private:
     std::unique_ptr<CImportCommands> m_imports;
     CReportCommands m_reports;
     std::unique_ptr<CExportCommands> m_exports;
+    std::unique_ptr<CRegisterCommands> m_registers;
 };

@@ -25,12 +25,6 @@ template <typename Text> int ParseDigits(int pos, int count, const Text& text, u
     return static_cast<int>(value);
 }
 
-bool IsHexDigits(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
-    });
-}
-
 // Seven pairs from pos, the first pair into the last element.
 RomBuffer ReadRom(const QString& text, int pos) {
     RomBuffer rom{};
@@ -57,6 +51,14 @@ std::uint8_t ComputeRomCrc(const RomBuffer& rom) {
     for (std::uint8_t byte : rom)
         crc = Crc8Update(crc, byte);
     return crc;
+}
+
+bool IsHexDigit(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
+
+bool IsHexDigits(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return IsHexDigit(c.unicode()); });
 }
 
 int DecDigit(char16_t c) {

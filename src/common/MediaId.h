@@ -21,6 +21,10 @@ inline constexpr QLatin1String FamilyCodeMagneticCard("02");
 std::uint8_t Crc8Update(std::uint8_t crc, std::uint8_t byte);
 std::uint8_t ComputeRomCrc(const RomBuffer& rom);
 
+bool IsHexDigit(char16_t c);
+// Every character a hexadecimal digit, in either letter case.
+bool IsHexDigits(const QString& text);
+
 // Digit values; anything that is no digit of the base counts as 0.
 int DecDigit(char16_t c);
 int HexDigit(char16_t c);

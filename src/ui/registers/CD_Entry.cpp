@@ -1,0 +1,48 @@
+#include "ui/registers/CD_Entry.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr unsigned IdControl = 1020;
+constexpr unsigned NameControl = 1013;
+constexpr int SelectedOnShow = 100;
+
+} // namespace
+
+CD_Entry::CD_Entry(QWidget* parent)
+    : CResourceDialog(213, parent), m_id(new QLineEdit(this)), m_name(new QLineEdit(this)) {
+    auto* fields = new QFormLayout;
+    fields->addRow(MakeLabel(IdControl, m_id), m_id);
+    fields->addRow(MakeLabel(NameControl, m_name), m_name);
+    m_id->setMinimumWidth(220);
+    LayOut(fields);
+}
+
+void CD_Entry::SetTitle(const QString& title) {
+    setWindowTitle(title);
+}
+
+void CD_Entry::SetID(const QString& id) {
+    m_id->setText(id);
+}
+
+void CD_Entry::SetName(const QString& name) {
+    m_name->setText(name);
+}
+
+QString CD_Entry::ID() const {
+    return m_id->text();
+}
+
+QString CD_Entry::Name() const {
+    return m_name->text();
+}
+
+void CD_Entry::showEvent(QShowEvent* event) {
+    CResourceDialog::showEvent(event);
+    m_id->setFocus();
+    m_id->setSelection(0, SelectedOnShow);
+}

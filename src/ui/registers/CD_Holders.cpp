@@ -1,0 +1,262 @@
+#include "ui/registers/CD_Holders.h"
+
+#include "resources/Texts.h"
+#include "ui/CMessageBox.h"
+#include "ui/CSortListCtrl.h"
+#include "ui/FirstSelectedRow.h"
+#include "ui/registers/CD_Entry.h"
+#include "ui/registers/CHexEdit.h"
+#include "ui/registers/CompleteMediaID.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr unsigned AddButton = 1016;
+constexpr unsigned EditButton = 1095;
+constexpr unsigned RemoveButton = 1017;
+constexpr unsigned MediaIdField = 1014;
+constexpr unsigned ReadButton = 1081;
+constexpr unsigned DatePicker = 1051;
+constexpr unsigned AddMediumButton = 1050;
+constexpr unsigned RemoveMediumButton = 1049;
+
+// Which of the listed media a row of the sortable media list shows.
+constexpr int MediumRole = Qt::UserRole + 1;
+
+// The date picker always shows the year in full.
+QString DateFormat() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+} // namespace
+
+CD_Holders::CD_Holders(const HolderKind& kind, const DatabasePtr& database,
+                       CHolderRegister::LogSink log, const QString& plural, const QString& singular,
+                       ReadMedium readMedium, QWidget* parent)
+    : CRegisterDialog(kind.dialogId, parent), m_register(kind, database, std::move(log)),
+      m_singular(singular), m_readMedium(std::move(readMedium)) {
+    setWindowTitle(plural);
+    auto* panels = new QHBoxLayout;
+    panels->addLayout(MakeHolderPanel(), 1);
+    panels->addLayout(MakeMediaPanel(), 1);
+    LayOut(panels);
+    // Enter in the media-ID field adds the medium.
+    m_addMedium->setDefault(true);
+
+    m_register.LogOpened();
+    if (!m_register.IsOpen()) {
+        RefuseActions(m_register.OpenError());
+        return;
+    }
+    Reload();
+}
+
+QLayout* CD_Holders::MakeHolderPanel() {
+    m_holders = new CSortListCtrl(this);
+    m_holders->SetHeadings(FormatText(QStringLiteral("ID,48;%s,180"), {LoadString(32818)}));
+    connect(m_holders, &QTreeWidget::itemSelectionChanged, this, [this] { FillMedia(); });
+
+    auto* buttons = new QHBoxLayout;
+    const std::pair<unsigned, void (CD_Holders::*)()> actions[] = {
+        {AddButton, &CD_Holders::OnAdd},
+        {EditButton, &CD_Holders::OnEdit},
+        {RemoveButton, &CD_Holders::OnRemove},
+    };
+    for (const auto& [id, handler] : actions) {
+        QPushButton* button = MakeButton(id);
+        connect(button, &QPushButton::clicked, this, handler);
+        buttons->addWidget(button);
+    }
+    auto* panel = new QVBoxLayout;
+    panel->addWidget(m_holders);
+    panel->addLayout(buttons);
+    return panel;
+}
+
+QLayout* CD_Holders::MakeMediaPanel() {
+    m_mediaId = new CHexEdit(this);
+    m_date = new QDateEdit(QDate::currentDate(), this);
+    m_date->setDisplayFormat(DateFormat());
+    m_date->setCalendarPopup(true);
+    m_date->setAlignment(Qt::AlignRight);
+    m_time = new QTimeEdit(QTime(0, 0, 0), this);
+    m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    m_mediaList = new CSortListCtrl(this);
+    m_mediaList->SetHeadings(
+        FormatText(QStringLiteral("%s,116;%s,116"), {LoadString(32822), LoadString(32820)}));
+
+    QPushButton* read = MakeButton(ReadButton);
+    connect(read, &QPushButton::clicked, this, &CD_Holders::OnReadMediaID);
+    m_addMedium = MakeButton(AddMediumButton);
+    connect(m_addMedium, &QPushButton::clicked, this, &CD_Holders::OnAddMediaID);
+    QPushButton* remove = MakeButton(RemoveMediumButton);
+    connect(remove, &QPushButton::clicked, this, &CD_Holders::OnRemoveMediaID);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(MakeLabel(MediaIdField, m_mediaId), 0, 0);
+    grid->addWidget(m_mediaId, 0, 1);
+    grid->addWidget(read, 0, 2);
+    grid->addWidget(MakeLabel(DatePicker, m_date), 1, 0);
+    grid->addWidget(m_date, 1, 1);
+    grid->addWidget(m_time, 1, 2);
+    auto* mediumButtons = new QHBoxLayout;
+    mediumButtons->addStretch();
+    mediumButtons->addWidget(m_addMedium);
+    mediumButtons->addWidget(remove);
+
+    auto* panel = new QVBoxLayout;
+    panel->addLayout(grid);
+    panel->addLayout(mediumButtons);
+    panel->addWidget(MakeLabel(m_register.Kind().mediaListId, m_mediaList));
+    panel->addWidget(m_mediaList);
+    return panel;
+}
+
+std::optional<Holder> CD_Holders::SelectedHolder() const {
+    const int row = FirstSelectedRow(*m_holders);
+    if (row < 0)
+        return std::nullopt;
+    const QTreeWidgetItem* item = m_holders->topLevelItem(row);
+    return Holder{item->text(0), item->text(1)};
+}
+
+std::optional<Holder> CD_Holders::AskEntry(const QString& title, const Holder& start,
+                                           const std::optional<Holder>& old) {
+    CD_Entry entry(this);
+    entry.SetTitle(title);
+    entry.SetID(start.id);
+    entry.SetName(start.name);
+    while (entry.exec() == QDialog::Accepted) {
+        const Holder entered{entry.ID(), entry.Name()};
+        const CHolderRegister::Refusal refusal =
+            old ? m_register.CheckEdit(*old, entered) : m_register.CheckNew(entered);
+        if (refusal == CHolderRegister::Refusal::None)
+            return entered;
+        CMessageBox::Show(this,
+                          LoadString(refusal == CHolderRegister::Refusal::Incomplete ? 134 : 135),
+                          QMessageBox::Critical);
+    }
+    return std::nullopt;
+}
+
+void CD_Holders::OnAdd() {
+    const std::optional<Holder> entered = AskEntry(FormatString(143, m_singular), {}, {});
+    if (!entered)
+        return;
+    Run([&] { m_register.Add(*entered); });
+    m_mediaId->clear();
+    Reload(entered->id);
+}
+
+void CD_Holders::OnEdit() {
+    const std::optional<Holder> old = SelectedHolder();
+    if (!old)
+        return;
+    const std::optional<Holder> entered = AskEntry(FormatString(144, m_singular), *old, old);
+    if (!entered)
+        return;
+    bool edited = false;
+    Run([&] {
+        edited = m_register.Edit(*old, *entered);
+        if (!edited)
+            ShowNotFound(old->id);
+    });
+    m_mediaId->clear();
+    Reload(edited ? entered->id : old->id);
+}
+
+void CD_Holders::OnRemove() {
+    const std::optional<Holder> holder = SelectedHolder();
+    if (!holder)
+        return;
+    if (CMessageBox::Show(this, FormatString(32817, holder->name), QMessageBox::NoIcon,
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) !=
+        QMessageBox::Yes)
+        return;
+    Run([&] {
+        if (!m_register.Remove(*holder))
+            ShowNotFound(holder->id);
+    });
+    Reload();
+}
+
+void CD_Holders::OnAddMediaID() {
+    const std::optional<Holder> holder = SelectedHolder();
+    if (!holder)
+        return;
+    QString mediaId = m_mediaId->text();
+    if (!CompleteMediaID(*m_mediaId, mediaId))
+        return;
+    const QDate date = m_date->date();
+    const QTime time = m_time->time();
+    const bool ran = Run([&] {
+        const CTimestamp validFrom(date.year(), date.month(), date.day(), time.hour(),
+                                   time.minute(), time.second());
+        if (!m_register.AddMedium(*holder, mediaId, validFrom))
+            CMessageBox::Show(this, LoadString(220), QMessageBox::Critical);
+    });
+    // The field and the pickers keep their values for the next medium.
+    ran ? FillMedia() : Reload(holder->id);
+}
+
+void CD_Holders::OnRemoveMediaID() {
+    const std::optional<Holder> holder = SelectedHolder();
+    const int row = FirstSelectedRow(*m_mediaList);
+    if (!holder || row < 0)
+        return;
+    const auto index = m_mediaList->topLevelItem(row)->data(0, MediumRole).toULongLong();
+    const HolderMedium medium = m_media.at(index);
+    const bool ran = Run([&] {
+        if (!m_register.RemoveMedium(*holder, medium))
+            ShowNotFound(medium.mediaId);
+    });
+    ran ? FillMedia() : Reload(holder->id);
+}
+
+void CD_Holders::OnReadMediaID() {
+    const QString mediaId = m_readMedium ? m_readMedium() : QString();
+    if (!mediaId.isEmpty())
+        m_mediaId->setText(mediaId);
+}
+
+void CD_Holders::Reload(const QString& selectId) {
+    Run([&] { FillHolders(selectId); });
+}
+
+void CD_Holders::FillHolders(const QString& selectId) {
+    m_holders->DeleteAllItems();
+    m_mediaList->DeleteAllItems();
+    m_media.clear();
+    for (const Holder& holder : m_register.ReadHolders())
+        m_holders->AddItem({holder.id, holder.name});
+    for (int row = 0; row < m_holders->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = m_holders->topLevelItem(row);
+        if (!selectId.isEmpty() && item->text(0) == selectId) {
+            m_holders->setCurrentItem(item); // its media fill the right list
+            break;
+        }
+    }
+}
+
+void CD_Holders::FillMedia() {
+    m_mediaList->DeleteAllItems();
+    m_media.clear();
+    const std::optional<Holder> holder = SelectedHolder();
+    if (!holder)
+        return;
+    Run([&] { m_media = m_register.ReadMedia(holder->id); });
+    for (std::size_t i = 0; i < m_media.size(); ++i) {
+        const int row = m_mediaList->AddItem({m_media[i].ValidFromText(), m_media[i].mediaId});
+        m_mediaList->topLevelItem(row)->setData(0, MediumRole, QVariant::fromValue(i));
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+// A small box without caption or buttons that shows one line of text in the middle of the
+// screen: the progress display of the database imports, which change its text as they go.
+class CD_Info : public QDialog {
+    Q_OBJECT
+public:
+    explicit CD_Info(QWidget* parent = nullptr);
+
+    // Shows the box centred over its parent or the screen.
+    void Create();
+    // The new text is painted at once, also while the caller keeps the GUI thread busy.
+    void SetText(const QString& text);
+    QString Text() const;
+
+private:
+    QLabel* m_label;
+};

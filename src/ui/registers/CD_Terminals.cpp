@@ -1,0 +1,131 @@
+#include "ui/registers/CD_Terminals.h"
+
+#include "registers/ReaderSerial.h"
+#include "resources/Texts.h"
+#include "ui/CMessageBox.h"
+#include "ui/CWaitCursor.h"
+#include "ui/FirstSelectedRow.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr unsigned SerialField = 1019;
+constexpr unsigned RefreshButton = 1020;
+constexpr unsigned NameField = 1013;
+constexpr unsigned AddButton = 1016;
+constexpr unsigned RemoveButton = 1017;
+
+constexpr int NameLength = 50;
+constexpr int SerialLength = 5;
+
+} // namespace
+
+CD_Terminals::CD_Terminals(const DatabasePtr& database, CTerminalLink& link,
+                           CTerminalReporter& reporter, const QString& plural,
+                           const QString& singular, QWidget* parent)
+    : CRegisterDialog(145, parent), m_register(database), m_link(link), m_reporter(reporter),
+      m_singular(singular), m_serial(new QLineEdit(this)), m_name(new QLineEdit(this)),
+      m_list(new QTreeWidget(this)) {
+    setWindowTitle(plural);
+    m_serial->setReadOnly(true);
+    m_serial->setMaxLength(SerialLength);
+    m_name->setMaxLength(NameLength);
+
+    m_list->setRootIsDecorated(false);
+    m_list->setItemsExpandable(false);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setHeaderLabels({LoadString(32818), LoadString(32819)});
+    m_list->header()->setSectionsClickable(false);
+    m_list->header()->setStretchLastSection(false);
+    m_list->setColumnWidth(0, 180);
+    m_list->setColumnWidth(1, 50);
+
+    QPushButton* refresh = MakeButton(RefreshButton);
+    connect(refresh, &QPushButton::clicked, this, &CD_Terminals::OnRefresh);
+    QPushButton* add = MakeButton(AddButton);
+    connect(add, &QPushButton::clicked, this, &CD_Terminals::OnAdd);
+    QPushButton* remove = MakeButton(RemoveButton);
+    connect(remove, &QPushButton::clicked, this, &CD_Terminals::OnRemove);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(MakeLabel(SerialField, m_serial), 0, 0);
+    fields->addWidget(m_serial, 0, 1);
+    fields->addWidget(refresh, 0, 2);
+    fields->addWidget(MakeLabel(NameField, m_name), 1, 0);
+    fields->addWidget(m_name, 1, 1, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    auto* body = new QVBoxLayout;
+    body->addLayout(fields);
+    body->addLayout(buttons);
+    body->addWidget(new QLabel(plural, this));
+    body->addWidget(m_list);
+    LayOut(body);
+    add->setDefault(true);
+
+    if (!m_register.IsOpen()) {
+        RefuseActions(m_register.OpenError());
+        return;
+    }
+    Run([this] { FillList(); });
+}
+
+void CD_Terminals::FillList() {
+    m_list->clear();
+    for (const Reader& reader : m_register.ReadReaders())
+        new QTreeWidgetItem(m_list, {reader.name, reader.serial});
+}
+
+void CD_Terminals::OnAdd() {
+    const Reader reader{m_name->text(), m_serial->text()};
+    bool added = false;
+    // Without a serial number or a name nothing is run and nothing said.
+    if (Run([&] { added = m_register.Add(reader); }) && !added)
+        return;
+    Run([this] { FillList(); });
+    if (!added)
+        return;
+    m_serial->clear();
+    m_name->clear();
+    m_name->setFocus();
+}
+
+void CD_Terminals::OnRemove() {
+    const int row = FirstSelectedRow(*m_list);
+    if (row < 0)
+        return;
+    const QTreeWidgetItem* item = m_list->topLevelItem(row);
+    const Reader reader{item->text(0), item->text(1)};
+    if (CMessageBox::Show(this, FormatString(32817, reader.name), QMessageBox::Question,
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) !=
+        QMessageBox::Yes)
+        return;
+    Run([&] {
+        if (!m_register.Remove(reader))
+            ShowNotFound(reader.name);
+    });
+    Run([this] { FillList(); });
+}
+
+void CD_Terminals::OnRefresh() {
+    ReaderSerial read;
+    {
+        CWaitCursor wait;
+        read = ReaderSerial::Read(m_link, m_reporter, m_singular);
+    }
+    // Only the serial number is new: a name already typed stays.
+    if (read.result == 0)
+        m_serial->setText(read.serial);
+    else
+        CMessageBox::Show(this, read.failure);
+}

@@ -1,0 +1,38 @@
+#include "ui/registers/CHexEdit.h"
+
+#include "common/MediaId.h"
+
+#include <QValidator>
+
+namespace {
+
+class HexDigitsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override {
+        QString digits;
+        int digitsBeforeCursor = 0;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input[i].toUpper();
+            if (!IsHexDigit(c.unicode()))
+                continue;
+            digits += c;
+            if (i < pos)
+                ++digitsBeforeCursor;
+        }
+        if (digits.size() > CHexEdit::MaxDigits)
+            return Invalid;
+        input = digits;
+        pos = digitsBeforeCursor;
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+CHexEdit::CHexEdit(QWidget* parent) : QLineEdit(parent) {
+    // The limit is the validator's: QLineEdit's own would cut a paste before its blanks are
+    // dropped.
+    setValidator(new HexDigitsValidator(this));
+}

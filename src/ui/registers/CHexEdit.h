@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The field in which a media ID is typed: hexadecimal digits only, small letters shown as
+// capitals, at most 16 of them. Whatever reaches it, typed or pasted by any way, is filtered
+// alike: other characters are dropped, and a change that would leave more than 16 digits is
+// refused.
+class CHexEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    static constexpr int MaxDigits = 16;
+
+    explicit CHexEdit(QWidget* parent = nullptr);
+};
