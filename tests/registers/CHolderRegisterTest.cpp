@@ -2,6 +2,7 @@
 
 #include "platform/db/CDbException.h"
 #include "support/db/TestDatabase.h"
+#include "support/registers/HolderTables.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,7 @@ namespace {
 class CHolderRegisterTest : public ::testing::TestWithParam<const HolderKind*> {
 protected:
     CHolderRegisterTest() {
-        db.Execute(kind.addHolder, {"1", "Ana"});
-        db.Execute(kind.addHolder, {"2", "Ben"});
-        db.Execute(kind.addMedium, {"1", "4E00001234567801", "2026-01-01 08:00:00"});
+        AddTwoHolders(db, kind);
         connection->Connect();
     }
 
@@ -28,16 +27,8 @@ protected:
         return reg;
     }
 
-    // What the database holds for everyone else.
-    Rows StoredHolders() {
-        return db.Query(std::string("select ") + kind.idColumn + ", " + kind.nameColumn + " from " +
-                        Table() + " order by 1");
-    }
-    Rows StoredMedia() {
-        return db.Query(std::string("select ") + kind.idColumn + ", button_id, dt_from from " +
-                        Table() + "_ibutton order by 1, 2, 3");
-    }
-    std::string Table() const { return &kind == &CategoryRegister ? "tbl_category" : "tbl_unit"; }
+    Rows StoredHolders() { return ::StoredHolders(db, kind); }
+    Rows StoredMedia() { return ::StoredMedia(db, kind); }
     QString Word(const char* rest) const { return QString::fromLatin1(kind.holderWord) + rest; }
 
     const HolderKind& kind = *GetParam();
@@ -46,8 +37,8 @@ protected:
     QStringList log;
 };
 
-const Rows kHoldersAtStart{{"1", "Ana"}, {"2", "Ben"}};
-const Rows kMediaAtStart{{"1", "4E00001234567801", "2026-01-01 08:00:00"}};
+const Rows& kHoldersAtStart = kTwoHolders;
+const Rows& kMediaAtStart = kTwoHoldersMedia;
 
 } // namespace
 
@@ -140,7 +131,7 @@ TEST_P(CHolderRegisterTest, ALongIdIsEditedWhole) {
 TEST_P(CHolderRegisterTest, AChangeOfARowNoLongerThereChangesNothingAndIsNotLogged) {
     const auto reg = Open();
     const Holder ana{"1", "Ana"};
-    const HolderMedium medium{CTimestamp(2026, 1, 1, 8), "4E00001234567801"};
+    const HolderMedium medium{CTimestamp(2026, 1, 1, 8), "0900001234567802"};
     ASSERT_TRUE(reg->Remove(ana));
     log.clear();
     EXPECT_FALSE(reg->Edit(ana, {"1", "Ana B."}));
@@ -150,22 +141,22 @@ TEST_P(CHolderRegisterTest, AChangeOfARowNoLongerThereChangesNothingAndIsNotLogg
 }
 
 TEST_P(CHolderRegisterTest, RemovingAMediumRemovesExactlyThatRow) {
-    db.Execute(kind.addMedium, {"1", "4E00001234567801", "2026-01-01 08:00:01"});
-    db.Execute(kind.addMedium, {"1", "0900001234567802", "2026-01-01 08:00:00"});
-    db.Execute(kind.addMedium, {"2", "4E00001234567801", "2026-03-01 08:00:00"});
+    db.Execute(kind.addMedium, {"1", "0900001234567802", "2026-01-01 08:00:01"});
+    db.Execute(kind.addMedium, {"1", "4E00001234567801", "2026-01-01 08:00:00"});
+    db.Execute(kind.addMedium, {"2", "0900001234567802", "2026-03-01 08:00:00"});
     const auto reg = Open();
-    ASSERT_TRUE(reg->RemoveMedium({"1", "Ana"}, {CTimestamp(2026, 1, 1, 8), "4E00001234567801"}));
+    ASSERT_TRUE(reg->RemoveMedium({"1", "Ana"}, {CTimestamp(2026, 1, 1, 8), "0900001234567802"}));
     reg->Commit();
-    EXPECT_EQ(StoredMedia(), (Rows{{"1", "0900001234567802", "2026-01-01 08:00:00"},
-                                   {"1", "4E00001234567801", "2026-01-01 08:00:01"},
-                                   {"2", "4E00001234567801", "2026-03-01 08:00:00"}}));
-    EXPECT_EQ(log.front(), Word(" IBUTTON REMOVE ID=1 NAME=Ana MEDIAID=4E00001234567801 "
+    EXPECT_EQ(StoredMedia(), (Rows{{"1", "0900001234567802", "2026-01-01 08:00:01"},
+                                   {"1", "4E00001234567801", "2026-01-01 08:00:00"},
+                                   {"2", "0900001234567802", "2026-03-01 08:00:00"}}));
+    EXPECT_EQ(log.front(), Word(" IBUTTON REMOVE ID=1 NAME=Ana MEDIAID=0900001234567802 "
                                 "DATETIME=2026-01-01 08:00:00"));
 }
 
 TEST_P(CHolderRegisterTest, AMediumInUseFromThatMomentIsRefusedWithoutALogLine) {
     const auto reg = Open();
-    EXPECT_FALSE(reg->AddMedium({"2", "Ben"}, "4E00001234567801", CTimestamp(2026, 1, 1, 8, 0, 0)));
+    EXPECT_FALSE(reg->AddMedium({"2", "Ben"}, "0900001234567802", CTimestamp(2026, 1, 1, 8, 0, 0)));
     EXPECT_TRUE(log.isEmpty());
     EXPECT_TRUE(reg->ReadMedia("2").empty());
 }

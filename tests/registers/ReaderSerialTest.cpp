@@ -1,8 +1,8 @@
 #include "registers/ReaderSerial.h"
 
+#include "support/core/CRecordingReporter.h"
 #include "support/reader/CFakeReader.h"
 #include "support/reader/FastTiming.h"
-#include "support/core/CRecordingReporter.h"
 #include "terminal/CTerminalLink.h"
 
 #include <gtest/gtest.h>

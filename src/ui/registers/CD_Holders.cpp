@@ -67,16 +67,9 @@ QLayout* CD_Holders::MakeHolderPanel() {
     connect(m_holders, &QTreeWidget::itemSelectionChanged, this, [this] { FillMedia(); });
 
     auto* buttons = new QHBoxLayout;
-    const std::pair<unsigned, void (CD_Holders::*)()> actions[] = {
-        {AddButton, &CD_Holders::OnAdd},
-        {EditButton, &CD_Holders::OnEdit},
-        {RemoveButton, &CD_Holders::OnRemove},
-    };
-    for (const auto& [id, handler] : actions) {
-        QPushButton* button = MakeButton(id);
-        connect(button, &QPushButton::clicked, this, handler);
-        buttons->addWidget(button);
-    }
+    buttons->addWidget(MakeButton(AddButton, [this] { OnAdd(); }));
+    buttons->addWidget(MakeButton(EditButton, [this] { OnEdit(); }));
+    buttons->addWidget(MakeButton(RemoveButton, [this] { OnRemove(); }));
     auto* panel = new QVBoxLayout;
     panel->addWidget(m_holders);
     panel->addLayout(buttons);
@@ -95,12 +88,9 @@ QLayout* CD_Holders::MakeMediaPanel() {
     m_mediaList->SetHeadings(
         FormatText(QStringLiteral("%s,116;%s,116"), {LoadString(32822), LoadString(32820)}));
 
-    QPushButton* read = MakeButton(ReadButton);
-    connect(read, &QPushButton::clicked, this, &CD_Holders::OnReadMediaID);
-    m_addMedium = MakeButton(AddMediumButton);
-    connect(m_addMedium, &QPushButton::clicked, this, &CD_Holders::OnAddMediaID);
-    QPushButton* remove = MakeButton(RemoveMediumButton);
-    connect(remove, &QPushButton::clicked, this, &CD_Holders::OnRemoveMediaID);
+    QPushButton* read = MakeButton(ReadButton, [this] { OnReadMediaID(); });
+    m_addMedium = MakeButton(AddMediumButton, [this] { OnAddMediaID(); });
+    QPushButton* remove = MakeButton(RemoveMediumButton, [this] { OnRemoveMediaID(); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(MakeLabel(MediaIdField, m_mediaId), 0, 0);

@@ -27,18 +27,17 @@ public:
                const QString& plural, const QString& singular, ReadMedium readMedium,
                QWidget* parent = nullptr);
 
+protected:
+    void Commit() override { m_register.Commit(); }
+    void Rollback() override { m_register.Rollback(); }
+
+private:
     void OnAdd();
     void OnEdit();
     void OnRemove();
     void OnAddMediaID();
     void OnRemoveMediaID();
     void OnReadMediaID();
-
-protected:
-    void Commit() override { m_register.Commit(); }
-    void Rollback() override { m_register.Rollback(); }
-
-private:
     QLayout* MakeHolderPanel();
     QLayout* MakeMediaPanel();
     std::optional<Holder> SelectedHolder() const;

@@ -48,12 +48,9 @@ CD_Terminals::CD_Terminals(const DatabasePtr& database, CTerminalLink& link,
     m_list->setColumnWidth(0, 180);
     m_list->setColumnWidth(1, 50);
 
-    QPushButton* refresh = MakeButton(RefreshButton);
-    connect(refresh, &QPushButton::clicked, this, &CD_Terminals::OnRefresh);
-    QPushButton* add = MakeButton(AddButton);
-    connect(add, &QPushButton::clicked, this, &CD_Terminals::OnAdd);
-    QPushButton* remove = MakeButton(RemoveButton);
-    connect(remove, &QPushButton::clicked, this, &CD_Terminals::OnRemove);
+    QPushButton* refresh = MakeButton(RefreshButton, [this] { OnRefresh(); });
+    QPushButton* add = MakeButton(AddButton, [this] { OnAdd(); });
+    QPushButton* remove = MakeButton(RemoveButton, [this] { OnRemove(); });
 
     auto* fields = new QGridLayout;
     fields->addWidget(MakeLabel(SerialField, m_serial), 0, 0);

@@ -19,15 +19,14 @@ public:
     CD_Terminals(const DatabasePtr& database, CTerminalLink& link, CTerminalReporter& reporter,
                  const QString& plural, const QString& singular, QWidget* parent = nullptr);
 
-    void OnAdd();
-    void OnRemove();
-    void OnRefresh();
-
 protected:
     void Commit() override { m_register.Commit(); }
     void Rollback() override { m_register.Rollback(); }
 
 private:
+    void OnAdd();
+    void OnRemove();
+    void OnRefresh();
     void FillList();
 
     CReaderRegister m_register;

@@ -57,6 +57,8 @@ void CRegisterDialog::RefuseActions(const QString& reason) {
     }
 }
 
-QPushButton* CRegisterDialog::MakeButton(unsigned controlId) {
-    return new QPushButton(ControlText(controlId), this);
+QPushButton* CRegisterDialog::MakeButton(unsigned controlId, std::function<void()> onClick) {
+    auto* button = new QPushButton(ControlText(controlId), this);
+    connect(button, &QPushButton::clicked, this, std::move(onClick));
+    return button;
 }

@@ -31,8 +31,8 @@ protected:
     // The register could not be opened: the reason is shown and nothing but Cancel is left.
     void RefuseActions(const QString& reason);
 
-    // A button with its text from the table.
-    QPushButton* MakeButton(unsigned controlId);
+    // A button with its text from the table that runs the handler when clicked.
+    QPushButton* MakeButton(unsigned controlId, std::function<void()> onClick);
 
 private:
     bool m_ended = false;

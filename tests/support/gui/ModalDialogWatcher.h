@@ -5,10 +5,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 // Hands every modal dialog that comes up to a function, from inside the dialog's own event
 // loop, for as long as the watcher lives. A dialog still open after the function returned,
-// or shown again later, is handed over again.
+// or shown again later, is handed over again; one whose function is still running (it opened
+// a dialog of its own, or waits) is not.
 class ModalDialogWatcher {
 public:
     using Handler = std::function<void(QWidget* dialog)>;
@@ -21,6 +23,6 @@ private:
     void Poll();
 
     Handler m_handler;
-    QPointer<QWidget> m_last;
-    QObject m_polls; // owns the pending poll, which goes with the watcher
+    std::vector<QPointer<QWidget>> m_handling; // outermost first
+    QObject m_polls;                           // owns the pending poll, which goes with the watcher
 };

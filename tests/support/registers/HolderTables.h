@@ -1,0 +1,14 @@
+#pragma once
+
+#include "registers/HolderKind.h"
+#include "support/db/TestDatabase.h"
+
+// What a register's tables hold for everyone else: its holders by ID, and its media by
+// holder, media ID and valid-from.
+TestDatabase::Rows StoredHolders(TestDatabase& db, const HolderKind& kind);
+TestDatabase::Rows StoredMedia(TestDatabase& db, const HolderKind& kind);
+
+// Holders 1 "Ana" and 2 "Ben"; Ana holds 0900001234567802 from 2026-01-01 08:00:00.
+void AddTwoHolders(TestDatabase& db, const HolderKind& kind);
+extern const TestDatabase::Rows kTwoHolders;
+extern const TestDatabase::Rows kTwoHoldersMedia;
