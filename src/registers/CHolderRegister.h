@@ -37,7 +37,6 @@ public:
 
     // Every holder by name; the list is kept for the checks below.
     const std::vector<Holder>& ReadHolders();
-    const std::vector<Holder>& Holders() const { return m_holders; }
     // The holder's media by valid-from.
     std::vector<HolderMedium> ReadMedia(const QString& holderId);
 

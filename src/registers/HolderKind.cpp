@@ -2,7 +2,6 @@
 
 const HolderKind CategoryRegister{
     143,
-    1079,
     1080,
     "select * from tbl_category order by name",
     "select TBL_CATEGORY_IBUTTON.CATEGORY_ID, TBL_CATEGORY_IBUTTON.BUTTON_ID, "
@@ -21,7 +20,6 @@ const HolderKind CategoryRegister{
 
 const HolderKind UnitRegister{
     144,
-    1015,
     1018,
     "select * from TBL_UNIT order by unit_name",
     "select TBL_UNIT_IBUTTON.UNIT_ID, TBL_UNIT_IBUTTON.BUTTON_ID, TBL_UNIT_IBUTTON.DT_FROM from "

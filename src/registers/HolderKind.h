@@ -2,10 +2,9 @@
 
 // What differs between the two registers of media holders, categories and units: their
 // tables and procedures, the columns of the holder list, the words of their log lines and the
-// ids of their dialog and lists. Everything else they do alike.
+// ids of their dialog and media list. Everything else they do alike.
 struct HolderKind {
     unsigned dialogId;
-    unsigned holderListId;
     unsigned mediaListId;
 
     const char* selectHolders;

@@ -1,8 +1,8 @@
 #include "registers/ReaderSerial.h"
 
+#include "core/CTerminalReporter.h"
 #include "resources/Texts.h"
 #include "terminal/CTerminalLink.h"
-#include "core/CTerminalReporter.h"
 #include "terminal/TerminalFailure.h"
 
 ReaderSerial ReaderSerial::Read(CTerminalLink& link, CTerminalReporter& reporter,

@@ -39,7 +39,3 @@ void CD_Info::SetText(const QString& text) {
     if (isVisible())
         m_label->repaint();
 }
-
-QString CD_Info::Text() const {
-    return m_label->text();
-}

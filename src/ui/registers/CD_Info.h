@@ -15,7 +15,6 @@ public:
     void Create();
     // The new text is painted at once, also while the caller keeps the GUI thread busy.
     void SetText(const QString& text);
-    QString Text() const;
 
 private:
     QLabel* m_label;

@@ -69,5 +69,5 @@ TEST(CD_Info, ShowsItsTextCentredWithoutCaption) {
                              QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 2);
     box.SetText("Units: 3/10");
-    EXPECT_EQ(box.Text(), "Units: 3/10");
+    EXPECT_EQ(box.findChild<QLabel*>()->text(), "Units: 3/10");
 }
