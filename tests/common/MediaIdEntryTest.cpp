@@ -24,9 +24,13 @@ TEST(MediaIdEntry, CompletesOrRefusesWhatWasTyped) {
         {"1234 678", Outcome::Malformed, ""},
         {"GG00001234567801", Outcome::Malformed, ""},
         {"4E0000123456780G", Outcome::Malformed, ""},
+        // U+FB00 is "FF" in full upper case: two digits in place of one letter.
+        {"\xEF\xAC\x80"
+         "345678",
+         Outcome::Malformed, ""},
     };
     for (const Case& c : cases) {
-        const MediaIdEntry entry = MediaIdEntry::Complete(QString::fromLatin1(c.typed));
+        const MediaIdEntry entry = MediaIdEntry::Complete(QString::fromUtf8(c.typed));
         EXPECT_EQ(entry.outcome, c.outcome) << c.typed;
         EXPECT_EQ(entry.mediaId, QString::fromLatin1(c.mediaId)) << c.typed;
     }

@@ -51,10 +51,4 @@ TEST(ImportMediaId, CompletesChecksOrSkipsTheFieldByItsLength) {
     }
 }
 
-TEST(ImportMediaId, UpperCaseKeepsTheLengthOfTheField) {
-    // U+FB00 would be "FF" in full upper case, two hexadecimal digits in place of one letter.
-    EXPECT_FALSE(ImportMediaId(QString::fromUtf8("\uFB00000012345678"), MediaType::IButton));
-    EXPECT_FALSE(ImportMediaId(QString::fromUtf8("\uFB00345678"), MediaType::IButton));
-}
-
 } // namespace
