@@ -1,8 +1,11 @@
 // Times the text import of 50,000 distinct holders beside a loop of the same 50,000
 // sp_import_category calls through the database layer in one transaction, each on a fresh
-// database, and prints both rates and their ratio. The goal is at most 1.15.
+// database, and prints both rates and their ratio; the goal is at most 1.15. The reading of
+// the file with the media-ID rule alone is timed too: under load the two database runs vary
+// more than it costs.
 
 #include "common/TextConversion.h"
+#include "import/CImportLineReader.h"
 #include "import/CTextImport.h"
 #include "import/ImportMediaId.h"
 #include "import/ValidFrom.h"
@@ -24,7 +27,7 @@
 namespace {
 
 constexpr int Rows = 50000;
-constexpr int Rounds = 3;
+constexpr int Rounds = 5;
 
 struct Call {
     std::string id;
@@ -106,6 +109,24 @@ double Import(const TestEnvironment& env, int round, const TextImportParams& par
     return seconds;
 }
 
+// What the import does besides the calls: every line read, split and its medium completed.
+double Reading(const TextImportParams& params) {
+    return Seconds([&] {
+        CImportLineReader reader;
+        reader.Open(params.filePath);
+        QString line;
+        std::size_t bytes = 0;
+        while (reader.Next(line)) {
+            const QStringList fields = line.split(u',');
+            bytes += ToUtf8(fields.value(params.idField)).size() +
+                     ToUtf8(fields.value(params.nameField)).size() +
+                     ImportMediaId(fields.value(params.mediaIdField), params.mediaType)->size();
+        }
+        if (bytes == 0)
+            std::printf("nothing read\n");
+    });
+}
+
 } // namespace
 
 int main() {
@@ -122,14 +143,18 @@ int main() {
     // Alternating rounds on fresh databases; the best of each.
     double loop = 1e9;
     double import = 1e9;
+    double reading = 1e9;
     QString totals;
     for (int round = 0; round < Rounds; ++round) {
         loop = std::min(loop, Loop(env, round, calls, validFrom));
         import = std::min(import, Import(env, round, params, totals));
+        reading = std::min(reading, Reading(params));
     }
     std::printf("import: %d rows in %.2f s, %.0f rows/s (%s)\n", Rows, import, Rows / import,
                 qPrintable(QString(totals).replace('\n', ' ')));
     std::printf("loop:   %d calls in %.2f s, %.0f calls/s\n", Rows, loop, Rows / loop);
+    std::printf("reading and media rule alone: %.3f s, %.1f %% of the loop\n", reading,
+                100 * reading / loop);
     std::printf("ratio:  %.3f (goal at most 1.15)\n", import / loop);
     return 0;
 }
