@@ -9,10 +9,45 @@ using namespace TextEntries;
 
 const BriselText texts[] = {
     // String table
+    S(171, "Nije moguće povezati se sa izvornom bazom podataka."),
+    S(173, "Nema ničega za uvoz."),
+    S(175, "Nije moguće povezati se sa bazom podataka."),
+    S(176, "Izaberite izvornu bazu podataka"),
+    S(177, "Izaberite bazu podataka iz koje želite da uvezete kategorije"),
+    S(178, "Izaberite tabelu i kolone"),
+    S(179, "Dodelite polja izvorne baze podataka željenim atributima."),
+    S(180, "Baza podataka nije navedena."),
+    S(189, "Uvoz kategorija"),
+    S(211, "Izaberite bazu podataka iz koje želite da uvezete jedinke"),
+    S(244, "Uvoz jedinki"),
     S(240, "Probna veza je uspela."),
     S(241, "Probna veza nije uspela.\n\n%s"),
     S(242, "Datoteke baza (*.db *.sqlite *.sqlite3 *.DB *.SQLITE *.SQLITE3)"),
     S(243, "Sve datoteke (*)"),
+
+    // Dialogs 158, 206: connection pages
+    L(158, 1073, "&Baza podataka"),
+    D(158, 1074, "&Izaberi..."),
+    L(206, 1073, "&Baza podataka"),
+    D(206, 1074, "&Izaberi..."),
+
+    // Dialogs 157, 207: database columns pages (the units page hides type and valid-from)
+    L(157, 1058, "&Tabela"),
+    L(157, 1080, "&ID"),
+    L(157, 1076, "&Ime"),
+    L(157, 1075, "&Media ID"),
+    L(157, 1078, "Tip"),
+    D(157, 1078, "i&Button"),
+    D(157, 1049, "&RF kartica"),
+    L(157, 1074, "MediaID važi od:"),
+    L(207, 1058, "&Tabela"),
+    L(207, 1080, "&ID"),
+    L(207, 1077, "&Ime"),
+    L(207, 1075, "&Media ID"),
+    L(207, 1078, "Tip"),
+    D(207, 1078, "i&Button"),
+    D(207, 1049, "&RF kartica"),
+    L(207, 1074, "MediaID važi od:"),
 
     // Dialog 240: connection properties
     D(240, 0, "Svojstva veze"),

@@ -8,10 +8,45 @@ using namespace TextEntries;
 // The imports from database sources and the connection dialog.
 const BriselText texts[] = {
     // String table
+    S(171, "Unable to connect to source database."),
+    S(173, "Nothing to import."),
+    S(175, "Unable to connect to database."),
+    S(176, "Select source database"),
+    S(177, "Choose the database you wish to import categories from"),
+    S(178, "Select table and columns"),
+    S(179, "Assign source database's fields to desired attributes."),
+    S(180, "No database specified."),
+    S(189, "Importing categories"),
+    S(211, "Choose the database you wish to import units from"),
+    S(244, "Importing units"),
     S(240, "Test connection succeeded."),
     S(241, "Test connection failed.\n\n%s"),
     S(242, "Database files (*.db *.sqlite *.sqlite3 *.DB *.SQLITE *.SQLITE3)"),
     S(243, "All files (*)"),
+
+    // Dialogs 158, 206: connection pages
+    L(158, 1073, "&Database"),
+    D(158, 1074, "&Select..."),
+    L(206, 1073, "&Database"),
+    D(206, 1074, "&Select..."),
+
+    // Dialogs 157, 207: database columns pages (the units page hides type and valid-from)
+    L(157, 1058, "&Table"),
+    L(157, 1080, "&ID"),
+    L(157, 1076, "&Name"),
+    L(157, 1075, "&Media ID"),
+    L(157, 1078, "Type"),
+    D(157, 1078, "i&Button"),
+    D(157, 1049, "&RF card"),
+    L(157, 1074, "MediaID valid from:"),
+    L(207, 1058, "&Table"),
+    L(207, 1080, "&ID"),
+    L(207, 1077, "&Name"),
+    L(207, 1075, "&Media ID"),
+    L(207, 1078, "Type"),
+    D(207, 1078, "i&Button"),
+    D(207, 1049, "&RF card"),
+    L(207, 1074, "MediaID valid from:"),
 
     // Dialog 240: connection properties
     D(240, 0, "Connection Properties"),

@@ -12,11 +12,11 @@
 #include "platform/db/CStatement.h"
 #include "support/core/CRecordingDocUi.h"
 #include "support/db/TestDatabase.h"
+#include "support/env/Seconds.h"
 #include "support/env/TestEnvironment.h"
 #include "support/env/TestFiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,13 +45,6 @@ std::string Folder(const TestEnvironment& env, const QString& name) {
 // Row i: its own ID, name and medium in the 8-digit short form.
 QString Row(int i) {
     return QString::asprintf("C%05d,Holder number %d,%08X", i, i, 0x10000000u + unsigned(i));
-}
-
-double Seconds(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e9;
 }
 
 TextImportParams Params(const QString& path) {

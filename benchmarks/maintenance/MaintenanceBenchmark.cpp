@@ -9,9 +9,9 @@
 #include "platform/zip/CZipArchive.h"
 #include "support/core/CRecordingDocUi.h"
 #include "support/db/TestDatabase.h"
+#include "support/env/Seconds.h"
 #include "support/env/TestEnvironment.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
@@ -21,13 +21,6 @@
 namespace {
 
 constexpr int kLines = 100000;
-
-double Seconds(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
-}
 
 // One distinct registration per line, one second apart.
 QByteArray RecordsFile() {

@@ -12,9 +12,11 @@
 #include "export/ExportTexts.h"
 #include "export/ZRDownloadSettings.h"
 #include "export/ZRExport.h"
+#include "import/CDbImport.h"
 #include "import/CImportUi.h"
 #include "import/CRecordsImport.h"
 #include "import/CTextImport.h"
+#include "import/DbImportParams.h"
 #include "import/TextImportParams.h"
 #include "platform/db/CDbException.h"
 #include "platform/serial/PortDevice.h"
@@ -256,6 +258,31 @@ void C_BriselDoc::ImportFromText(ImportTarget target, const QString& pluralTerm)
     LastFileImportTime = params.validFromTime;
     m_importUi->SaveTerms();
     CTextImport(m_ui, theDatabase).Run(target, params);
+}
+
+void C_BriselDoc::OnImportCategoriesFromDB() {
+    ImportFromDb(ImportTarget::Categories, theTerms.categories);
+}
+
+void C_BriselDoc::OnImportUnitsFromDB() {
+    ImportFromDb(ImportTarget::Units, theTerms.units);
+}
+
+void C_BriselDoc::ImportFromDb(ImportTarget target, const QString& pluralTerm) {
+    if (!m_importUi)
+        return;
+    DbImportParams params;
+    params.connectionString = LastImportConnStr;
+    params.validFromDate = LastDbImportDate;
+    params.validFromTime = LastDbImportTime;
+    if (!m_importUi->RunDbImportWizard(target, pluralTerm, params))
+        return;
+    // Kept before the source is read, so that a failed import proposes the same choices again.
+    LastImportConnStr = params.connectionString;
+    LastDbImportDate = params.validFromDate;
+    LastDbImportTime = params.validFromTime;
+    m_importUi->SaveTerms();
+    CDbImport(m_ui, *m_importUi, theDatabase).Run(target, params);
 }
 
 void C_BriselDoc::ZRExport(bool silent) {

@@ -59,6 +59,8 @@ public:
     void SetImportUi(CImportUi* ui) { m_importUi = ui; }
     void OnImportCategoriesFromText();
     void OnImportUnitsFromText();
+    void OnImportCategoriesFromDB();
+    void OnImportUnitsFromDB();
 
     // The export of the period kept in the settings to ZentraReports, on the GUI thread; it
     // first waits for the registration writer to store what it was sent. Interactive, it
@@ -84,6 +86,7 @@ private:
     void ReportSuccess();
     void ReportFailure(const TerminalFailure& failure);
     void ImportFromText(ImportTarget target, const QString& pluralTerm);
+    void ImportFromDb(ImportTarget target, const QString& pluralTerm);
 
     CDocUi& m_ui;
     CLog m_log;

@@ -4,7 +4,17 @@
 #include "brisel/CFrameCommands.h"
 #include "brisel/C_BriselApp.h"
 #include "ui/CMainFrame.h"
+#include "ui/import/RunDbImportWizard.h"
 #include "ui/import/RunTextImportWizard.h"
+#include "ui/registers/CD_Info.h"
+
+namespace {
+
+// A box repainted for every one of thousands of rows would slow the import down to its
+// painting; a few texts a second read the same.
+constexpr qint64 ProgressPaintMs = 50;
+
+} // namespace
 
 CImportCommands::CImportCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc& document,
                                  CFrameCommands& commands)
@@ -13,6 +23,9 @@ CImportCommands::CImportCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDo
     commands.Wire(DocCommand::ImportCategoriesFromText,
                   [this] { m_document.OnImportCategoriesFromText(); });
     commands.Wire(DocCommand::ImportUnitsFromText, [this] { m_document.OnImportUnitsFromText(); });
+    commands.Wire(DocCommand::ImportCategoriesFromDB,
+                  [this] { m_document.OnImportCategoriesFromDB(); });
+    commands.Wire(DocCommand::ImportUnitsFromDB, [this] { m_document.OnImportUnitsFromDB(); });
 }
 
 CImportCommands::~CImportCommands() {
@@ -26,4 +39,25 @@ bool CImportCommands::RunTextImportWizard(ImportTarget target, const QString& pl
 
 void CImportCommands::SaveTerms() {
     m_app.SaveTerms();
+}
+
+bool CImportCommands::RunDbImportWizard(ImportTarget target, const QString& pluralTerm,
+                                        DbImportParams& params) {
+    return ::RunDbImportWizard(target, pluralTerm, params, &m_frame);
+}
+
+void CImportCommands::ShowProgressBox(const QString& text) {
+    if (!m_progressBox) {
+        m_progressBox = std::make_unique<CD_Info>();
+        m_progressBox->SetText(text);
+        m_progressBox->Create();
+        m_sinceShown.start();
+    } else if (m_sinceShown.elapsed() >= ProgressPaintMs) {
+        m_progressBox->SetText(text);
+        m_sinceShown.restart();
+    }
+}
+
+void CImportCommands::CloseProgressBox() {
+    m_progressBox.reset();
 }

@@ -2,7 +2,12 @@
 
 #include "import/CImportUi.h"
 
+#include <QElapsedTimer>
+
+#include <memory>
+
 class CFrameCommands;
+class CD_Info;
 class CMainFrame;
 class C_BriselApp;
 class C_BriselDoc;
@@ -21,9 +26,15 @@ public:
     bool RunTextImportWizard(ImportTarget target, const QString& pluralTerm,
                              TextImportParams& params) override;
     void SaveTerms() override;
+    bool RunDbImportWizard(ImportTarget target, const QString& pluralTerm,
+                           DbImportParams& params) override;
+    void ShowProgressBox(const QString& text) override;
+    void CloseProgressBox() override;
 
 private:
     C_BriselApp& m_app;
     CMainFrame& m_frame;
     C_BriselDoc& m_document;
+    std::unique_ptr<CD_Info> m_progressBox;
+    QElapsedTimer m_sinceShown;
 };

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+struct DbImportParams;
 struct TextImportParams;
 
 // What the import commands ask of the windows above the document, on the GUI thread.
@@ -17,6 +18,14 @@ public:
                                      TextImportParams& params) = 0;
     // Writes the remembered choices, with the terms, to the settings store.
     virtual void SaveTerms() = 0;
+
+    // The database import wizard, as the text one: true when it ended with Finish.
+    virtual bool RunDbImportWizard(ImportTarget target, const QString& pluralTerm,
+                                   DbImportParams& params) = 0;
+    // The progress box of the database imports: shown with the first text, each later text
+    // painted at once while the run keeps the GUI thread busy, until CloseProgressBox.
+    virtual void ShowProgressBox(const QString& text) = 0;
+    virtual void CloseProgressBox() = 0;
 
 protected:
     CImportUi() = default;

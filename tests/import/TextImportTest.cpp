@@ -3,6 +3,7 @@
 #include "support/core/MaintenanceFixture.h"
 #include "support/env/TestFiles.h"
 #include "support/import/ImportFiles.h"
+#include "support/import/ImportedHolders.h"
 
 #include <QDateTime>
 
@@ -41,19 +42,8 @@ protected:
         return QString("info:Total found: %1\nImported: %2").arg(found).arg(imported);
     }
 
-    // "id|name|media|valid from" of every holder with its media, sorted.
     QStringList Holders(ImportTarget target = ImportTarget::Categories) {
-        const std::string sql =
-            target == ImportTarget::Categories
-                ? "select c.category_id, c.name, m.button_id, m.dt_from from tbl_category c "
-                  "left join tbl_category_ibutton m on m.category_id = c.category_id"
-                : "select u.unit_id, u.unit_name, m.button_id, m.dt_from from tbl_unit u "
-                  "left join tbl_unit_ibutton m on m.unit_id = u.unit_id";
-        QStringList rows;
-        for (const auto& row : database->Query(sql))
-            rows << QString::fromStdString(row[0] + "|" + row[1] + "|" + row[2] + "|" + row[3]);
-        rows.sort();
-        return rows;
+        return ImportedHolders(*database, target);
     }
 
     static QString Holder(const char* id, const char* name, const char* media) {

@@ -3,20 +3,15 @@
 #include "import/CImportLineReader.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
-#include "ui/DateTimePickers.h"
 #include "ui/import/CPP_ImportTxtFile.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTimeEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -32,8 +27,6 @@ constexpr unsigned IdBox = 1058;
 constexpr unsigned NameBox = 1088;
 constexpr unsigned MediaIdBox = 1054;
 constexpr unsigned IButtonRadio = 1057;
-constexpr unsigned RfCardRadio = 1049;
-constexpr unsigned ValidFromDate = 1074;
 constexpr int PreviewColumnWidth = 100;
 
 } // namespace
@@ -42,8 +35,8 @@ CPP_ImportTxtColumns::CPP_ImportTxtColumns(unsigned dialogId, const CPP_ImportTx
                                            const TextImportParams& start)
     : m_file(file), m_preview(new QTreeWidget(this)), m_idBox(MakeBox(m_idPosition)),
       m_nameBox(MakeBox(m_namePosition)), m_mediaIdBox(MakeBox(m_mediaIdPosition)),
-      m_mediaType(new QButtonGroup(this)), m_date(MakeDatePicker(start.validFromDate, this)),
-      m_time(MakeTimePicker(start.validFromTime, this)) {
+      m_medium(this, dialogId, IButtonRadio, start.mediaType, start.validFromDate,
+               start.validFromTime) {
     setTitle(LoadString(HeaderTitle));
     setSubTitle(LoadString(HeaderSubTitle));
     const auto text = [dialogId](unsigned control) { return DialogText(dialogId, control); };
@@ -68,33 +61,14 @@ CPP_ImportTxtColumns::CPP_ImportTxtColumns(unsigned dialogId, const CPP_ImportTx
         boxes->addWidget(box, row, 1);
     }
 
-    auto* type = new QGroupBox(text(BRISEL_LABEL(IButtonRadio)), this);
-    auto* typeLayout = new QVBoxLayout(type);
-    const std::pair<unsigned, MediaType> media[] = {{IButtonRadio, MediaType::IButton},
-                                                    {RfCardRadio, MediaType::RfCard}};
-    for (const auto& [control, value] : media) {
-        auto* radio = new QRadioButton(text(control), type);
-        m_mediaType->addButton(radio, int(value));
-        typeLayout->addWidget(radio);
-    }
-    m_mediaType
-        ->button(int(start.mediaType == MediaType::RfCard ? MediaType::RfCard : MediaType::IButton))
-        ->setChecked(true);
-
-    auto* validFrom = new QHBoxLayout;
-    validFrom->addWidget(label(ValidFromDate, m_date));
-    validFrom->addWidget(m_date);
-    validFrom->addWidget(m_time);
-    validFrom->addStretch();
-
     auto* choices = new QHBoxLayout;
     choices->addLayout(boxes);
-    choices->addWidget(type);
+    choices->addWidget(m_medium.TypeGroup());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label(PreviewList, m_preview));
     layout->addWidget(m_preview);
     layout->addLayout(choices);
-    layout->addLayout(validFrom);
+    layout->addLayout(m_medium.ValidFromRow());
     layout->addStretch();
 }
 
@@ -109,9 +83,9 @@ void CPP_ImportTxtColumns::Choices(TextImportParams& params) const {
     params.idField = m_idPosition;
     params.nameField = m_namePosition;
     params.mediaIdField = m_mediaIdPosition;
-    params.mediaType = MediaType(m_mediaType->checkedId());
-    params.validFromDate = PickedDate(*m_date);
-    params.validFromTime = PickedTime(*m_time);
+    params.mediaType = m_medium.Type();
+    params.validFromDate = m_medium.Date();
+    params.validFromTime = m_medium.Time();
 }
 
 ImportOverview CPP_ImportTxtColumns::Overview() const {
@@ -120,7 +94,7 @@ ImportOverview CPP_ImportTxtColumns::Overview() const {
     overview.idColumn = m_idBox->currentText();
     overview.nameColumn = m_nameBox->currentText();
     overview.mediaIdColumn = m_mediaIdBox->currentText();
-    overview.mediaType = MediaType(m_mediaType->checkedId());
+    overview.mediaType = m_medium.Type();
     return overview;
 }
 

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "import/TextImportParams.h"
+#include "ui/import/CImportMediumFields.h"
 #include "ui/import/CPP_ImportColumns.h"
 
 #include <optional>
 
 class CPP_ImportTxtFile;
-class QButtonGroup;
 class QComboBox;
-class QDateEdit;
-class QTimeEdit;
 class QTreeWidget;
 
 // The columns page of a text import wizard: the file's first line split at its commas, and
@@ -44,7 +42,5 @@ private:
     QComboBox* m_idBox;
     QComboBox* m_nameBox;
     QComboBox* m_mediaIdBox;
-    QButtonGroup* m_mediaType;
-    QDateEdit* m_date;
-    QTimeEdit* m_time;
+    CImportMediumFields m_medium;
 };

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "import/CImportUi.h"
+#include "import/DbImportParams.h"
 #include "import/TextImportParams.h"
+
+#include <QStringList>
 
 #include <functional>
 #include <vector>
 
 // The import windows as the document's tests see them: keeps what each wizard was started
 // with and lets the test play the user. The wizard is cancelled unless the test says otherwise.
+// The progress box's texts are kept in order, its closing as "closed".
 class CRecordingImportUi : public CImportUi {
 public:
     struct Wizard {
@@ -15,10 +19,18 @@ public:
         QString pluralTerm;
         TextImportParams params;
     };
+    struct DbWizard {
+        ImportTarget target;
+        QString pluralTerm;
+        DbImportParams params;
+    };
 
     std::function<bool(TextImportParams&)> user = [](TextImportParams&) { return false; };
+    std::function<bool(DbImportParams&)> dbUser = [](DbImportParams&) { return false; };
     std::function<void()> onSaveTerms = [] {};
     std::vector<Wizard> wizards;
+    std::vector<DbWizard> dbWizards;
+    QStringList progressBox;
     int saves = 0;
 
     bool RunTextImportWizard(ImportTarget target, const QString& pluralTerm,
@@ -26,8 +38,15 @@ public:
         wizards.push_back({target, pluralTerm, params});
         return user(params);
     }
+    bool RunDbImportWizard(ImportTarget target, const QString& pluralTerm,
+                           DbImportParams& params) override {
+        dbWizards.push_back({target, pluralTerm, params});
+        return dbUser(params);
+    }
     void SaveTerms() override {
         ++saves;
         onSaveTerms();
     }
+    void ShowProgressBox(const QString& text) override { progressBox << text; }
+    void CloseProgressBox() override { progressBox << "closed"; }
 };

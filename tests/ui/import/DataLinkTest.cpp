@@ -6,12 +6,12 @@
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/MessageBoxRecorder.h"
 #include "support/gui/TestApplication.h"
+#include "support/gui/WidgetTexts.h"
 #include "support/odbc/SqliteTestSource.h"
 #include "support/odbc/TestDrivers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -70,13 +70,6 @@ protected:
     static bool Shown(QWidget& dialog, const char* name) {
         return Child<QLineEdit>(dialog, name)->isVisibleTo(&dialog);
     }
-    static void Click(QWidget& dialog, const QString& text) {
-        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-            if (button->text() == text)
-                return button->click();
-        }
-        ADD_FAILURE() << "no button " << text.toStdString();
-    }
 
     TestApplication qt;
 };
@@ -121,7 +114,7 @@ TEST_F(DataLinkDialog, TestConnectionSaysWhetherTheSourceOpens) {
     for (const auto& c : cases) {
         CD_DataLink dialog(c.connectionString);
         MessageBoxRecorder boxes;
-        Click(dialog, "&Test Connection");
+        ClickButton(dialog, "&Test Connection");
         const auto messages = boxes.Take();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].icon, c.icon);
@@ -133,7 +126,7 @@ TEST_F(DataLinkDialog, BrowseFillsTheDatabaseFile) {
     SqliteTestSource source;
     source.Execute({"CREATE TABLE t (n INTEGER)"});
     CD_DataLink dialog("DRIVER=SQLite3");
-    RunWithDialogs([&] { Click(dialog, "&Browse..."); }, {ChooseFile(source.Path())});
+    RunWithDialogs([&] { ClickButton(dialog, "&Browse..."); }, {ChooseFile(source.Path())});
     EXPECT_EQ(dialog.ConnectionString(), "DRIVER=SQLite3;DATABASE=" + source.Path());
 }
 

@@ -4,6 +4,7 @@
 #include "support/gui/MessageBoxRecorder.h"
 #include "support/gui/ModalDialogHandler.h"
 #include "support/gui/TestApplication.h"
+#include "support/gui/WidgetTexts.h"
 #include "support/import/ImportFiles.h"
 #include "ui/CTitleLabel.h"
 #include "ui/import/CPP_ImportTxtColumns.h"
@@ -29,28 +30,6 @@ namespace {
 const QDate StartDate(2026, 3, 1);
 const QTime StartTime(7, 30, 15);
 
-QStringList LabelTexts(const QWidget& page) {
-    QStringList texts;
-    for (const QLabel* label : page.findChildren<QLabel*>())
-        texts << label->text();
-    return texts;
-}
-
-// The rows of a list, each as its cells joined with "|", the header first.
-QStringList ListRows(const QTreeWidget& list) {
-    QStringList header;
-    for (int column = 0; column < list.columnCount(); ++column)
-        header << list.headerItem()->text(column);
-    QStringList rows{header.join('|')};
-    for (int row = 0; row < list.topLevelItemCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < list.columnCount(); ++column)
-            cells << list.topLevelItem(row)->text(column);
-        rows << cells.join('|');
-    }
-    return rows;
-}
-
 // The ID, name and media-ID boxes of the columns page, in this order.
 QList<QComboBox*> Boxes(QWizard& wizard) {
     return wizard.currentPage()->findChildren<QComboBox*>();
@@ -68,16 +47,6 @@ void Choose(QWizard& wizard, int id, int name, int mediaId) {
     boxes[0]->setCurrentIndex(id);
     boxes[1]->setCurrentIndex(name);
     boxes[2]->setCurrentIndex(mediaId);
-}
-
-void ClickButton(QWidget& page, const QString& text) {
-    for (QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
-        if (button->text() == text) {
-            button->click();
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << text.toStdString();
 }
 
 class ImportWizardTest : public ::testing::Test {
@@ -105,14 +74,6 @@ protected:
             },
             std::move(handlers));
         return finished;
-    }
-
-    static ModalDialogHandler::Handler Wizard(std::function<void(QWizard&)> play) {
-        return [play](QWidget* dialog) {
-            auto* wizard = qobject_cast<QWizard*>(dialog);
-            ASSERT_NE(wizard, nullptr) << dialog->metaObject()->className();
-            play(*wizard);
-        };
     }
 
     TestApplication qt;
@@ -167,7 +128,7 @@ TEST_F(ImportWizardTest, TitlesAndWelcomeFollowThePluralTerm) {
 }
 
 TEST_F(ImportWizardTest, BackAndNextKeepTheChoicesAndTheOverviewIsBuiltAnew) {
-    const bool finished = Run({Wizard([this](QWizard& wizard) {
+    const bool finished = Run({PlayWizard([this](QWizard& wizard) {
         EXPECT_FALSE(wizard.button(QWizard::BackButton)->isVisible());
         wizard.next();
         EXPECT_EQ(wizard.currentPage()->findChild<QLineEdit*>()->text(), params.filePath);
@@ -217,7 +178,7 @@ TEST_F(ImportWizardTest, BackAndNextKeepTheChoicesAndTheOverviewIsBuiltAnew) {
 
 TEST_F(ImportWizardTest, CancelHandsNothingOver) {
     const TextImportParams before = params;
-    const bool finished = Run({Wizard([](QWizard& wizard) {
+    const bool finished = Run({PlayWizard([](QWizard& wizard) {
         wizard.next();
         wizard.next();
         Choose(wizard, 0, 1, 2);
@@ -236,7 +197,7 @@ TEST_F(ImportWizardTest, TheFilePageNeedsAFileChosenWithBrowse) {
     params.filePath.clear();
     const QString chosen = File("chosen.TXT", TextFileEncoding::Ansi, "a,b,c\n");
     QStringList filters;
-    const bool finished = Run({Wizard([this](QWizard& wizard) {
+    const bool finished = Run({PlayWizard([this](QWizard& wizard) {
                                    wizard.next();
                                    QWizardPage* page = wizard.currentPage();
                                    wizard.next();
@@ -265,7 +226,7 @@ TEST_F(ImportWizardTest, TheFilePageNeedsAFileChosenWithBrowse) {
 }
 
 TEST_F(ImportWizardTest, NextNeedsAllThreeFields) {
-    Run({Wizard([this](QWizard& wizard) {
+    Run({PlayWizard([this](QWizard& wizard) {
         wizard.next();
         wizard.next();
         QWizardPage* columns = wizard.currentPage();
@@ -289,7 +250,7 @@ TEST_F(ImportWizardTest, NextNeedsAllThreeFields) {
 
 TEST_F(ImportWizardTest, AnotherFileKeepsOnlyTheFieldsItHasAndAFileGoneKeepsTheLastPreview) {
     const QString shorter = File("short.csv", TextFileEncoding::Ansi, "p,q\r\n");
-    Run({Wizard([this](QWizard& wizard) {
+    Run({PlayWizard([this](QWizard& wizard) {
              wizard.next();
              wizard.next();
              Choose(wizard, 3, 1, 0);

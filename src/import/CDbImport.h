@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/CTerminalReporter.h"
+#include "import/DbImportParams.h"
+#include "import/ImportTarget.h"
+#include "platform/db/CDatabase.h"
+
+#include <optional>
+#include <vector>
+
+class CDocUi;
+class CImportUi;
+
+// The import of categories or units from a table or view of an ODBC data source. Every row of
+// the source is read, and the source closed, before the first procedure call: the count of
+// rows found is exact and no source cursor stays open across the calls. All rows go into one
+// transaction; the totals are shown only once it is committed, and a database failure is
+// shown instead, with nothing imported.
+class CDbImport {
+public:
+    CDbImport(CDocUi& ui, CImportUi& importUi, DatabasePtr database);
+
+    void Run(ImportTarget target, const DbImportParams& params);
+
+private:
+    struct SourceRow {
+        QString id;
+        QString name;
+        std::optional<QString> mediaId; // nothing when the source holds NULL
+    };
+
+    // The rows of the source, or nothing when it could not be read (the user has been told).
+    std::optional<std::vector<SourceRow>> ReadSource(const DbImportParams& params);
+    CDocUi& m_ui;
+    CImportUi& m_importUi;
+    const DatabasePtr m_database;
+};

@@ -1,0 +1,76 @@
+#include "ui/import/CPP_ImportDBConnStr.h"
+
+#include "platform/odbc/COdbcConnection.h"
+#include "platform/odbc/COdbcException.h"
+#include "platform/odbc/MaskConnectionString.h"
+#include "resources/Texts.h"
+#include "ui/CMessageBox.h"
+#include "ui/CWaitCursor.h"
+#include "ui/import/CDataSourceLocator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr unsigned HeaderTitle = 176;
+constexpr unsigned NoDatabase = 180;
+constexpr unsigned CannotConnect = 175;
+constexpr unsigned ConnectionEdit = 1073;
+constexpr unsigned SelectButton = 1074;
+
+} // namespace
+
+CPP_ImportDBConnStr::CPP_ImportDBConnStr(unsigned dialogId, unsigned subTitle,
+                                         const QString& connectionString)
+    : m_connectionString(connectionString), m_shown(new QPlainTextEdit(this)) {
+    setTitle(LoadString(HeaderTitle));
+    setSubTitle(LoadString(subTitle));
+    m_shown->setReadOnly(true);
+    auto* label = new QLabel(DialogText(dialogId, BRISEL_LABEL(ConnectionEdit)), this);
+    label->setBuddy(m_shown);
+    auto* select = new QPushButton(DialogText(dialogId, SelectButton), this);
+    connect(select, &QPushButton::clicked, this, &CPP_ImportDBConnStr::OnSelectDatabase);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(label, 0, Qt::AlignTop);
+    layout->addWidget(m_shown, 1);
+    layout->addWidget(select, 0, Qt::AlignTop);
+    ShowConnectionString();
+}
+
+void CPP_ImportDBConnStr::ShowConnectionString() {
+    m_shown->setPlainText(MaskConnectionString(m_connectionString));
+}
+
+void CPP_ImportDBConnStr::OnSelectDatabase() {
+    CDataSourceLocator locator(this);
+    const bool chosen =
+        m_connectionString.isEmpty() ? locator.PromptNew() : locator.PromptEdit(m_connectionString);
+    if (!chosen)
+        return;
+    m_connectionString = locator.GetConnectionString();
+    ShowConnectionString();
+}
+
+bool CPP_ImportDBConnStr::validatePage() {
+    if (m_connectionString.isEmpty()) {
+        CMessageBox::Show(this, LoadString(NoDatabase), QMessageBox::Critical);
+        return false;
+    }
+    bool opened = true;
+    {
+        CWaitCursor wait;
+        try {
+            COdbcConnection source;
+            source.Open(m_connectionString);
+        } catch (const COdbcException&) {
+            opened = false;
+        }
+    }
+    if (!opened)
+        CMessageBox::Show(this, LoadString(CannotConnect), QMessageBox::Critical);
+    return opened;
+}

@@ -1,0 +1,47 @@
+#include "support/gui/WidgetTexts.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QWizard>
+
+#include <gtest/gtest.h>
+
+QStringList LabelTexts(const QWidget& widget) {
+    QStringList texts;
+    for (const QLabel* label : widget.findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+QStringList ListRows(const QTreeWidget& list) {
+    QStringList header;
+    for (int column = 0; column < list.columnCount(); ++column)
+        header << list.headerItem()->text(column);
+    QStringList rows{header.join('|')};
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < list.columnCount(); ++column)
+            cells << list.topLevelItem(row)->text(column);
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+void ClickButton(QWidget& widget, const QString& text) {
+    for (QAbstractButton* button : widget.findChildren<QAbstractButton*>()) {
+        if (button->text() == text) {
+            button->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+ModalDialogHandler::Handler PlayWizard(std::function<void(QWizard&)> play) {
+    return [play](QWidget* dialog) {
+        auto* wizard = qobject_cast<QWizard*>(dialog);
+        ASSERT_NE(wizard, nullptr) << dialog->metaObject()->className();
+        play(*wizard);
+    };
+}
