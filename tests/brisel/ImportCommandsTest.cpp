@@ -1,7 +1,9 @@
 #include "support/brisel/BriselAppFixture.h"
 #include "support/import/ImportFiles.h"
+#include "support/odbc/SqliteTestSource.h"
 
 #include "core/CDateTimeValue.h"
+#include "platform/settings/ProtectedString.h"
 #include "platform/settings/SettingsFile.h"
 #include "ui/CMainFrame.h"
 
@@ -14,25 +16,44 @@
 namespace {
 
 constexpr unsigned CategoriesFromText = 32858;
+constexpr unsigned CategoriesFromDB = 32859;
 constexpr unsigned UnitsFromText = 32861;
+constexpr unsigned UnitsFromDB = 32862;
 
 class ImportCommandsTest : public BriselAppFixture {
 protected:
-    // The wizard proposes the remembered file; the user takes its fields in order.
-    void FinishWizards() {
-        AnswerDialogs([this](QDialog& dialog) {
+    // The wizard proposes the remembered source; on the columns page the user takes the first
+    // fields in order, after the table of a database source.
+    void FinishWizards(const QString& table = QString()) {
+        AnswerDialogs([this, table](QDialog& dialog) {
             auto* wizard = qobject_cast<QWizard*>(&dialog);
             ASSERT_NE(wizard, nullptr) << dialog.metaObject()->className();
             titles << wizard->windowTitle();
             wizard->next();
             wizard->next();
-            const QList<QComboBox*> boxes = wizard->currentPage()->findChildren<QComboBox*>();
-            ASSERT_EQ(boxes.size(), 3);
+            QList<QComboBox*> boxes = wizard->currentPage()->findChildren<QComboBox*>();
+            ASSERT_EQ(boxes.size(), table.isEmpty() ? 3 : 4);
+            if (!table.isEmpty())
+                boxes.takeFirst()->setCurrentText(table);
             for (int role = 0; role < 3; ++role)
                 boxes[role]->setCurrentIndex(role);
             wizard->next();
             wizard->button(QWizard::FinishButton)->click();
         });
+    }
+
+    // The categories and the units import, each ending with the totals; then the program ends.
+    void RunBoth(unsigned categoriesCommand, unsigned unitsCommand, const QString& totals) {
+        Frame().Trigger(categoriesCommand);
+        Frame().Trigger(unitsCommand);
+        EXPECT_EQ(titles, (QStringList{"Categories import wizard", "Units import wizard"}));
+        const std::vector<Box> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 2u);
+        for (const Box& box : boxes) {
+            EXPECT_EQ(box.text, totals);
+            EXPECT_EQ(box.icon, QMessageBox::Information);
+        }
+        Finish();
     }
 
     QStringList titles;
@@ -48,16 +69,7 @@ TEST_F(ImportCommandsTest, BothTextImportsRunFromTheFileMenuAndRememberTheFile) 
     ASSERT_TRUE(Start());
     FinishWizards();
 
-    Frame().Trigger(CategoriesFromText);
-    Frame().Trigger(UnitsFromText);
-    EXPECT_EQ(titles, (QStringList{"Categories import wizard", "Units import wizard"}));
-    const std::vector<Box> boxes = TakeBoxes();
-    ASSERT_EQ(boxes.size(), 2u);
-    for (const Box& box : boxes) {
-        EXPECT_EQ(box.text, "Total found: 2\nImported: 1");
-        EXPECT_EQ(box.icon, QMessageBox::Information);
-    }
-    Finish();
+    RunBoth(CategoriesFromText, UnitsFromText, "Total found: 2\nImported: 1");
 
     const std::string holder = QString::fromUtf8("Ana Đorđević").toStdString();
     EXPECT_EQ(m_database->Query("select c.category_id, c.name, m.button_id from tbl_category c "
@@ -71,6 +83,28 @@ TEST_F(ImportCommandsTest, BothTextImportsRunFromTheFileMenuAndRememberTheFile) 
     const std::optional<QByteArray> time = settings.ReadBinary("Settings", "LastFileTime");
     ASSERT_TRUE(time);
     EXPECT_EQ(CDateTimeValue::FromBytes(*time)->ToQDateTime().time(), QTime(0, 0));
+}
+
+TEST_F(ImportCommandsTest, BothDatabaseImportsRunFromTheFileMenuAndKeepTheSourceProtected) {
+    SqliteTestSource source;
+    source.Execute({"CREATE TABLE holders (id TEXT, name TEXT, media TEXT)",
+                    "INSERT INTO holders VALUES ('H1', 'Hall A', '12345678')"});
+    PrepareReturningUser();
+    WriteSetting("Settings", "ImportDB", source.ConnectionString());
+    MakeDatabase();
+    ASSERT_TRUE(Start());
+    FinishWizards("holders");
+
+    RunBoth(CategoriesFromDB, UnitsFromDB, "Total found: 1\nImported: 1");
+
+    EXPECT_EQ(m_database->Query("select category_id, name from tbl_category"),
+              (TestDatabase::Rows{{"H1", "Hall A"}}));
+    EXPECT_EQ(m_database->Query("select unit_id, unit_name from tbl_unit"),
+              (TestDatabase::Rows{{"H1", "Hall A"}}));
+    const std::optional<QString> stored = SettingsFile().ReadString("Settings", "ImportDB");
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(IsProtectedString(*stored)) << stored->toStdString();
+    EXPECT_EQ(UnprotectString(*stored), source.ConnectionString());
 }
 
 } // namespace
