@@ -2,7 +2,7 @@
 
 #include "platform/odbc/MaskConnectionString.h"
 #include "ui/DateTimePickers.h"
-#include "ui/import/CDataSourceLocator.h"
+#include "ui/import/ChooseConnectionString.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -69,13 +69,8 @@ ZRDownloadSettings CD_ZRDownload::Values() const {
 
 void CD_ZRDownload::OnSelectDatabase() {
     m_connectionString = ConnectionString();
-    CDataSourceLocator locator(this);
-    const bool chosen =
-        m_connectionString.isEmpty() ? locator.PromptNew() : locator.PromptEdit(m_connectionString);
-    if (!chosen)
-        return;
-    m_connectionString = locator.GetConnectionString();
-    ShowConnectionString();
+    if (ChooseConnectionString(this, m_connectionString))
+        ShowConnectionString();
 }
 
 void CD_ZRDownload::ShowConnectionString() {

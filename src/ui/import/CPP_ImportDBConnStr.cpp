@@ -6,7 +6,7 @@
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
 #include "ui/CWaitCursor.h"
-#include "ui/import/CDataSourceLocator.h"
+#include "ui/import/ChooseConnectionString.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,13 +46,8 @@ void CPP_ImportDBConnStr::ShowConnectionString() {
 }
 
 void CPP_ImportDBConnStr::OnSelectDatabase() {
-    CDataSourceLocator locator(this);
-    const bool chosen =
-        m_connectionString.isEmpty() ? locator.PromptNew() : locator.PromptEdit(m_connectionString);
-    if (!chosen)
-        return;
-    m_connectionString = locator.GetConnectionString();
-    ShowConnectionString();
+    if (ChooseConnectionString(this, m_connectionString))
+        ShowConnectionString();
 }
 
 bool CPP_ImportDBConnStr::validatePage() {
