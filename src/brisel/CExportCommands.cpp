@@ -2,13 +2,51 @@
 
 #include "app/C_BriselDoc.h"
 #include "brisel/CFrameCommands.h"
+#include "common/TextConversion.h"
+#include "core/Globals.h"
 #include "core/Settings.h"
+#include "export/CZRTerminalRegister.h"
+#include "platform/db/CDbException.h"
+#include "resources/Texts.h"
 #include "ui/CMainFrame.h"
+#include "ui/CMessageBox.h"
 #include "ui/export/CD_ZRDownload.h"
+#include "ui/export/CD_ZRSettings.h"
+#include "ui/export/CD_ZRTerminal.h"
+
+namespace {
+
+constexpr unsigned NoneFound = 133;
+
+} // namespace
 
 CExportCommands::CExportCommands(CMainFrame& frame, C_BriselDoc& document, CFrameCommands& commands)
     : m_frame(frame), m_document(document) {
+    commands.Wire(DocCommand::ZRTerminals, [this] { OnZRTerminals(); });
+    commands.Wire(DocCommand::ZRActions, [this] { OnZRActions(); });
     commands.Wire(DocCommand::ZRDownload, [this] { OnZRDownload(); });
+}
+
+void CExportCommands::OnZRTerminals() {
+    int readers = 0;
+    try {
+        readers = CZRTerminalRegister::CountReaders(theDatabase);
+    } catch (const CDbException& error) {
+        CMessageBox::Show(&m_frame, ToWide(error.what()), QMessageBox::Critical);
+        return;
+    }
+    if (readers == 0) {
+        CMessageBox::Show(&m_frame, FormatString(NoneFound, theTerms.readers, theTerms.readers),
+                          QMessageBox::Critical);
+        return;
+    }
+    CD_ZRTerminal dialog(theDatabase, theTerms.readers, &m_frame);
+    dialog.exec();
+}
+
+void CExportCommands::OnZRActions() {
+    CD_ZRSettings dialog(theDatabase, &m_frame);
+    dialog.exec();
 }
 
 void CExportCommands::OnZRDownload() {

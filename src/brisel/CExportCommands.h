@@ -13,6 +13,9 @@ public:
     CExportCommands(const CExportCommands&) = delete;
     CExportCommands& operator=(const CExportCommands&) = delete;
 
+    // The readers' terminal numbers; with no reader in the database it says so instead.
+    void OnZRTerminals();
+    void OnZRActions();
     // The connection and period; OK keeps them and exports.
     void OnZRDownload();
 

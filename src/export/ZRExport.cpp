@@ -2,6 +2,7 @@
 
 #include "common/TextConversion.h"
 #include "export/ExportTexts.h"
+#include "export/OpenZentraReports.h"
 #include "export/ZRCallValues.h"
 #include "export/ZRDownloadSettings.h"
 #include "platform/db/CDbException.h"
@@ -87,7 +88,7 @@ void RollBack(COdbcConnection& outside, const TransactionPtr& local, QString& fa
 ZRExportResult RunZRExport(const DatabasePtr& database, const ZRDownloadSettings& settings) {
     COdbcConnection outside;
     try {
-        outside.Open(settings.connectionString);
+        OpenZentraReports(outside, settings.connectionString);
         outside.BeginTransaction();
     } catch (const COdbcException& error) {
         return {0, Text(error)};

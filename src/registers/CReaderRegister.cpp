@@ -1,21 +1,15 @@
 #include "registers/CReaderRegister.h"
 
 #include "common/TextConversion.h"
-#include "platform/db/GetFieldString.h"
+#include "registers/ReadReaders.h"
 
 CReaderRegister::CReaderRegister(const DatabasePtr& database)
-    : m_transaction(database),
-      m_selectReaders(m_transaction.Prepare("select * from tbl_term order by term_name")),
+    : m_transaction(database), m_selectReaders(m_transaction.Prepare(SelectReaders)),
       m_addReader(m_transaction.Prepare("execute procedure sp_add_term( ?, ? ) ")),
       m_deleteReader(m_transaction.Prepare("delete from tbl_term where term_id = ?")) {}
 
 std::vector<Reader> CReaderRegister::ReadReaders() {
-    std::vector<Reader> readers;
-    m_selectReaders->Execute();
-    while (m_selectReaders->Fetch())
-        readers.push_back({GetFieldString(m_selectReaders, "term_name"),
-                           GetFieldString(m_selectReaders, "term_id")});
-    return readers;
+    return ::ReadReaders(m_selectReaders);
 }
 
 bool CReaderRegister::Add(const Reader& reader) {

@@ -1,7 +1,7 @@
 #include "registers/Holder.h"
 
+#include "platform/db/TimestampText.h"
+
 QString HolderMedium::ValidFromText() const {
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", validFrom.Year(), validFrom.Month(),
-                             validFrom.Day(), validFrom.Hours(), validFrom.Minutes(),
-                             validFrom.Seconds());
+    return TimestampText(validFrom);
 }

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr unsigned ZRTerminals = 32857;
+constexpr unsigned ZRActions = 32855;
 constexpr unsigned ZRDownload = 32856;
 constexpr char Break[] = "5A00000000B00001";
 
@@ -57,8 +59,42 @@ protected:
         });
     }
 
+    // The captions of the dialogs that come up, each closed with Cancel.
+    void CancelDialogs() {
+        AnswerDialogs([this](QDialog& dialog) {
+            captions << dialog.windowTitle();
+            dialog.reject();
+        });
+    }
+
     ZentraReportsTestDatabase m_zentra;
+    QStringList captions;
 };
+
+TEST_F(ExportCommandsTest, TerminalsAndActionsOpenTheirDialogs) {
+    PrepareDatabase();
+    ASSERT_TRUE(Start());
+    CancelDialogs();
+    Frame().Trigger(ZRTerminals);
+    Frame().Trigger(ZRActions);
+    EXPECT_EQ(captions, (QStringList{"ZentraReports Readers", "ZentraReports settings"}));
+    EXPECT_TRUE(TakeBoxes().empty());
+    Finish();
+}
+
+TEST_F(ExportCommandsTest, TerminalsWithoutAnyReaderSaysSoInstead) {
+    PrepareReturningUser();
+    MakeDatabase();
+    ASSERT_TRUE(Start());
+    CancelDialogs();
+    Frame().Trigger(ZRTerminals);
+    EXPECT_EQ(captions, QStringList());
+    const std::vector<Box> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "No Readers found in the database.\nPlease define Readers first.");
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    Finish();
+}
 
 TEST_F(ExportCommandsTest, DownloadInTheDatabaseMenuExportsThePeriodChosenAndKeepsTheChoice) {
     PrepareDatabase();

@@ -111,8 +111,8 @@ TEST_F(MainFrameTest, CommandsFollowRightsAndDownloading) {
         {32789, true, false, false},
         {32792, true, true, false},
         {32872, true, true, true},
-        {32857, false, false, false},
-        {32855, false, false, false},
+        {32857, true, false, false},
+        {32855, true, false, false},
         {32856, true, false, false},
         // The application's, the view's and the window's own.
         {57664, true, true, true},

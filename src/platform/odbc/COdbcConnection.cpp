@@ -50,6 +50,11 @@ void COdbcConnection::Close() {
     m_connected = false;
 }
 
+QString COdbcConnection::DriverName() const {
+    CheckOpen();
+    return Info(SQL_DRIVER_NAME);
+}
+
 QString COdbcConnection::QuoteIdentifier(const QString& name) const {
     CheckOpen();
     if (m_quote.isEmpty())

@@ -28,6 +28,8 @@ public:
     void Open(const QString& connectionString, int loginTimeout = DefaultLoginTimeout);
     void Close();
     bool IsOpen() const { return m_connected; }
+    // The file name of the driver in use, such as "psqlodbcw.so".
+    QString DriverName() const;
 
     // The name as a delimited identifier: in the source's quote characters, each quote
     // character inside doubled. A source that has no quote character gets the name as it is.

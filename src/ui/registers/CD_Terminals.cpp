@@ -5,10 +5,10 @@
 #include "ui/CMessageBox.h"
 #include "ui/CWaitCursor.h"
 #include "ui/FirstSelectedRow.h"
+#include "ui/PlainList.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,20 +33,11 @@ CD_Terminals::CD_Terminals(const DatabasePtr& database, CTerminalLink& link,
                            const QString& singular, QWidget* parent)
     : CRegisterDialog(145, parent), m_register(database), m_link(link), m_reporter(reporter),
       m_singular(singular), m_serial(new QLineEdit(this)), m_name(new QLineEdit(this)),
-      m_list(new QTreeWidget(this)) {
+      m_list(MakePlainList({{LoadString(32818), 180}, {LoadString(32819), 50}}, this)) {
     setWindowTitle(plural);
     m_serial->setReadOnly(true);
     m_serial->setMaxLength(SerialLength);
     m_name->setMaxLength(NameLength);
-
-    m_list->setRootIsDecorated(false);
-    m_list->setItemsExpandable(false);
-    m_list->setAllColumnsShowFocus(true);
-    m_list->setHeaderLabels({LoadString(32818), LoadString(32819)});
-    m_list->header()->setSectionsClickable(false);
-    m_list->header()->setStretchLastSection(false);
-    m_list->setColumnWidth(0, 180);
-    m_list->setColumnWidth(1, 50);
 
     QPushButton* refresh = MakeButton(RefreshButton, [this] { OnRefresh(); });
     QPushButton* add = MakeButton(AddButton, [this] { OnAdd(); });
