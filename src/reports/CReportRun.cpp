@@ -9,14 +9,13 @@
 #include "reports/CReportListener.h"
 #include "reports/CReportXmlWriter.h"
 #include "reports/ReportQuery.h"
+#include "reports/ReportRows.h"
 #include "resources/Texts.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <optional>
 
 namespace {
 
@@ -30,56 +29,6 @@ struct RunFailure {
 
 std::string FileName(const QString& path) {
     return QFile::encodeName(path).toStdString();
-}
-
-std::optional<std::int32_t> NumberColumn(const CStatement& statement, const char* column) {
-    std::int32_t value = 0;
-    if (statement.Get(column, value))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<CTimestamp> TimeColumn(const CStatement& statement, const char* column) {
-    CTimestamp value;
-    if (statement.Get(column, value))
-        return std::nullopt;
-    return value;
-}
-
-QString TextColumn(const CStatement& statement, const char* column) {
-    std::string value;
-    statement.Get(column, value);
-    return FromUtf8(value);
-}
-
-CReportXmlWriter::ListingRow ListingRow(const CStatement& statement) {
-    CReportXmlWriter::ListingRow row;
-    statement.Get("REG_DT", row.regDt);
-    row.termId = TextColumn(statement, "TERM_ID");
-    row.buttonId = TextColumn(statement, "BUTTON_ID");
-    statement.Get("REG_DT_DL", row.regDtDl);
-    row.totalizer = NumberColumn(statement, "REG_TOTALIZER");
-    return row;
-}
-
-CReportXmlWriter::ReportRow ReportRow(const CStatement& statement) {
-    CReportXmlWriter::ReportRow row;
-    row.categoryId = TextColumn(statement, "R_CATEGORY_ID");
-    row.categoryName = TextColumn(statement, "R_CATEGORY_NAME");
-    row.unitId = TextColumn(statement, "R_UNIT_ID");
-    row.unitName = TextColumn(statement, "R_UNIT_NAME");
-    row.termId = TextColumn(statement, "R_TERM_ID");
-    row.termName = TextColumn(statement, "R_TERM_NAME");
-    row.totalSec = NumberColumn(statement, "R_TOTAL_SEC");
-    row.deltaHour = NumberColumn(statement, "R_DELTA_HOUR");
-    row.deltaMin = NumberColumn(statement, "R_DELTA_MIN");
-    row.deltaSec = NumberColumn(statement, "R_DELTA_SEC");
-    row.deltaPrevHour = NumberColumn(statement, "R_DELTA_PREV_HOUR");
-    row.deltaPrevMin = NumberColumn(statement, "R_DELTA_PREV_MIN");
-    row.deltaPrevSec = NumberColumn(statement, "R_DELTA_PREV_SEC");
-    row.categoryDt = TimeColumn(statement, "R_REG_DT_CATEGORY");
-    row.regDt = TimeColumn(statement, "R_REG_DT");
-    return row;
 }
 
 void Check(bool done, const QString& path, const QString& error) {
@@ -121,7 +70,7 @@ void CReportRun::RunReport(const QString& folder) {
     MakeReportQuery(m_job.params).Prepare(*statement);
     statement->Execute();
     ShowStatus(m_job.texts.makingXml);
-    if (!WriteRows(*statement, folder + XmlFile, ReportRow))
+    if (!WriteRows(*statement, folder + XmlFile, ReadReportRow))
         return;
     transaction->Commit();
     ShowStatus(m_job.texts.makingReport);
@@ -134,7 +83,7 @@ void CReportRun::RunListing(const QString& folder) {
     const StatementPtr statement = CStatement::Make(transaction);
     statement->Prepare("select * from tbl_reg order by reg_dt");
     statement->Execute();
-    if (!WriteRows(*statement, folder + XmlFile, ListingRow))
+    if (!WriteRows(*statement, folder + XmlFile, ReadListingRow))
         return;
     transaction->Commit();
     Finish(folder, false);
