@@ -8,34 +8,27 @@
       <xsl:call-template name="head"><xsl:with-param name="title" select="'Registrations'"/></xsl:call-template>
       <body>
         <h1>Registrations</h1>
-        <table class="rows" width="100%" border="1" cellspacing="0" cellpadding="2">
-          <thead>
-            <tr>
-              <th class="n" align="right">#</th>
-              <th class="n" align="right">Time</th>
-              <th align="left">Reader</th>
-              <th align="left">Medium</th>
-              <th class="n" align="right">Downloaded</th>
-              <th class="n" align="right">Totaliser</th>
-            </tr>
-          </thead>
-          <tbody>
-            <xsl:for-each select="data/row">
-              <tr>
-                <td class="n" align="right"><xsl:value-of select="@rowcount"/></td>
-                <td class="n" align="right">
-                  <xsl:call-template name="moment"><xsl:with-param name="value" select="@reg_dt"/></xsl:call-template>
-                </td>
-                <td><xsl:value-of select="@term_id"/></td>
-                <td><tt><xsl:value-of select="@button_id"/></tt></td>
-                <td class="n" align="right">
-                  <xsl:call-template name="moment"><xsl:with-param name="value" select="@reg_dt_dl"/></xsl:call-template>
-                </td>
-                <td class="n" align="right"><xsl:value-of select="@reg_totalizer"/></td>
-              </tr>
-            </xsl:for-each>
-          </tbody>
-        </table>
+        <xsl:call-template name="tableStart">
+          <xsl:with-param name="header">
+            <xsl:call-template name="header"><xsl:with-param name="columns" select="' listing '"/></xsl:call-template>
+          </xsl:with-param>
+        </xsl:call-template>
+        <xsl:for-each select="data/row">
+          <xsl:call-template name="nextTable"><xsl:with-param name="columns" select="' listing '"/></xsl:call-template>
+          <tr>
+            <td align="right" nowrap="nowrap"><xsl:value-of select="@rowcount"/></td>
+            <td align="right" nowrap="nowrap">
+              <xsl:call-template name="moment"><xsl:with-param name="value" select="@reg_dt"/></xsl:call-template>
+            </td>
+            <td><xsl:value-of select="@term_id"/></td>
+            <td><tt><xsl:value-of select="@button_id"/></tt></td>
+            <td align="right" nowrap="nowrap">
+              <xsl:call-template name="moment"><xsl:with-param name="value" select="@reg_dt_dl"/></xsl:call-template>
+            </td>
+            <td align="right" nowrap="nowrap"><xsl:value-of select="@reg_totalizer"/></td>
+          </tr>
+        </xsl:for-each>
+        <xsl:call-template name="tableEnd"/>
         <p class="summary">n = <xsl:value-of select="count(data/row)"/></p>
       </body>
     </html>

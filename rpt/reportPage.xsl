@@ -39,6 +39,8 @@
     </html>
   </xsl:template>
 
+  <!-- Cells are styled by their attributes: a style rule for every cell makes a long report
+       slow to show. -->
   <xsl:template name="head">
     <xsl:param name="title"/>
     <head>
@@ -53,15 +55,41 @@
         p.made { font-size: 8pt; color: #555555; margin: 2px 0 10px 0; }
         p.summary { margin: 6px 0 0 0; font-weight: bold; }
         span.figures { font-weight: normal; }
-        table.rows { border-collapse: collapse; width: 100%; font-size: 8pt; }
+        table.rows { border-collapse: collapse; border-color: #9aa6b2; width: 100%;
+                     font-size: 8pt; margin: 0; }
         thead { display: table-header-group; }
         tr { page-break-inside: avoid; }
-        th { background-color: #d5dee8; border: 1px solid #7d8b99; padding: 2px 4px;
-             text-align: left; font-weight: bold; }
-        td { border: 1px solid #b4bec8; padding: 2px 4px; }
-        th.n, td.n { text-align: right; white-space: nowrap; }
       </style>
     </head>
+  </xsl:template>
+
+  <!-- Long tables are cut into tables of this many rows, each with its header: a view shows
+       many short tables far sooner than one long one. -->
+  <xsl:variable name="RowsPerTable" select="200"/>
+
+  <!-- The start and the end of a table of rows, written as text, so that a row can end one
+       table and start the next; the header row's cells come from the caller. -->
+  <xsl:template name="tableStart">
+    <xsl:param name="header"/>
+    <xsl:text disable-output-escaping="yes">&lt;table class="rows" width="100%" border="1" cellspacing="0" cellpadding="2"&gt;</xsl:text>
+    <thead><tr bgcolor="#d5dee8"><xsl:copy-of select="$header"/></tr></thead>
+    <xsl:text disable-output-escaping="yes">&lt;tbody&gt;</xsl:text>
+  </xsl:template>
+  <xsl:template name="tableEnd">
+    <xsl:text disable-output-escaping="yes">&lt;/tbody&gt;&lt;/table&gt;</xsl:text>
+  </xsl:template>
+  <!-- Called by each row before its cells: every so many rows a table ends and the next one
+       starts. -->
+  <xsl:template name="nextTable">
+    <xsl:param name="columns"/>
+    <xsl:if test="position() mod $RowsPerTable = 1 and position() != 1">
+      <xsl:call-template name="tableEnd"/>
+      <xsl:call-template name="tableStart">
+        <xsl:with-param name="header">
+          <xsl:call-template name="header"><xsl:with-param name="columns" select="$columns"/></xsl:call-template>
+        </xsl:with-param>
+      </xsl:call-template>
+    </xsl:if>
   </xsl:template>
 
   <!-- A table of the rows with the columns named in the text, each word a column; in the
@@ -70,44 +98,58 @@
     <xsl:param name="rows"/>
     <xsl:param name="columns"/>
     <xsl:param name="byTime" select="false()"/>
-    <table class="rows" width="100%" border="1" cellspacing="0" cellpadding="2">
-      <thead>
-        <tr>
-          <th class="n" align="right"><xsl:value-of select="$ColumnSN"/></th>
-          <xsl:if test="contains($columns, ' time ')"><th class="n" align="right"><xsl:value-of select="$ColumnTime"/></th></xsl:if>
-          <xsl:if test="contains($columns, ' terminal ')"><th align="left"><xsl:value-of select="$ColumnTerminal"/></th></xsl:if>
-          <xsl:if test="contains($columns, ' category ')"><th align="left"><xsl:value-of select="$ColumnCategory"/></th></xsl:if>
-          <xsl:if test="contains($columns, ' unit ')"><th align="left"><xsl:value-of select="$ColumnUnit"/></th></xsl:if>
-          <xsl:if test="contains($columns, ' arrival ')"><th class="n" align="right"><xsl:value-of select="$ColumnArrival"/></th></xsl:if>
-          <xsl:if test="contains($columns, ' departure ')"><th class="n" align="right"><xsl:value-of select="$ColumnDeparture"/></th></xsl:if>
-          <xsl:if test="contains($columns, ' delta ')"><th class="n" align="right"><xsl:value-of select="$ColumnDelta"/></th></xsl:if>
-        </tr>
-      </thead>
-      <tbody>
-        <xsl:choose>
-          <xsl:when test="$byTime">
-            <xsl:apply-templates select="$rows" mode="row">
-              <xsl:sort select="@udt"/>
-              <xsl:with-param name="columns" select="$columns"/>
-            </xsl:apply-templates>
-          </xsl:when>
-          <xsl:otherwise>
-            <xsl:apply-templates select="$rows" mode="row">
-              <xsl:with-param name="columns" select="$columns"/>
-            </xsl:apply-templates>
-          </xsl:otherwise>
-        </xsl:choose>
-      </tbody>
-    </table>
+    <xsl:call-template name="tableStart">
+      <xsl:with-param name="header">
+        <xsl:call-template name="header"><xsl:with-param name="columns" select="$columns"/></xsl:call-template>
+      </xsl:with-param>
+    </xsl:call-template>
+    <xsl:choose>
+      <xsl:when test="$byTime">
+        <xsl:apply-templates select="$rows" mode="row">
+          <xsl:sort select="@udt"/>
+          <xsl:with-param name="columns" select="$columns"/>
+        </xsl:apply-templates>
+      </xsl:when>
+      <xsl:otherwise>
+        <xsl:apply-templates select="$rows" mode="row">
+          <xsl:with-param name="columns" select="$columns"/>
+        </xsl:apply-templates>
+      </xsl:otherwise>
+    </xsl:choose>
+    <xsl:call-template name="tableEnd"/>
   </xsl:template>
 
-  <!-- One row: its number in the table, then its cells in the order of the header above. -->
+  <!-- The header cells of the columns; the listing, which has no parameters, names its own. -->
+  <xsl:template name="header">
+    <xsl:param name="columns"/>
+    <xsl:if test="$columns = ' listing '">
+      <th align="right">#</th>
+      <th align="right">Time</th>
+      <th align="left">Reader</th>
+      <th align="left">Medium</th>
+      <th align="right">Downloaded</th>
+      <th align="right">Totaliser</th>
+    </xsl:if>
+    <xsl:if test="$columns != ' listing '">
+      <th align="right"><xsl:value-of select="$ColumnSN"/></th>
+    </xsl:if>
+    <xsl:if test="contains($columns, ' time ')"><th align="right"><xsl:value-of select="$ColumnTime"/></th></xsl:if>
+    <xsl:if test="contains($columns, ' terminal ')"><th align="left"><xsl:value-of select="$ColumnTerminal"/></th></xsl:if>
+    <xsl:if test="contains($columns, ' category ')"><th align="left"><xsl:value-of select="$ColumnCategory"/></th></xsl:if>
+    <xsl:if test="contains($columns, ' unit ')"><th align="left"><xsl:value-of select="$ColumnUnit"/></th></xsl:if>
+    <xsl:if test="contains($columns, ' arrival ')"><th align="right"><xsl:value-of select="$ColumnArrival"/></th></xsl:if>
+    <xsl:if test="contains($columns, ' departure ')"><th align="right"><xsl:value-of select="$ColumnDeparture"/></th></xsl:if>
+    <xsl:if test="contains($columns, ' delta ')"><th align="right"><xsl:value-of select="$ColumnDelta"/></th></xsl:if>
+  </xsl:template>
+
+  <!-- One row: its number in the table, then its cells in the order of the header. -->
   <xsl:template match="row" mode="row">
     <xsl:param name="columns"/>
+    <xsl:call-template name="nextTable"><xsl:with-param name="columns" select="$columns"/></xsl:call-template>
     <tr>
-      <td class="n" align="right"><xsl:value-of select="position()"/></td>
+      <td align="right" nowrap="nowrap"><xsl:value-of select="position()"/></td>
       <xsl:if test="contains($columns, ' time ')">
-        <td class="n" align="right"><xsl:value-of select="@ut"/></td>
+        <td align="right" nowrap="nowrap"><xsl:value-of select="@ut"/></td>
       </xsl:if>
       <xsl:if test="contains($columns, ' terminal ')">
         <td><xsl:call-template name="terminal"/></td>
@@ -119,19 +161,19 @@
         <td><xsl:call-template name="unit"/></td>
       </xsl:if>
       <xsl:if test="contains($columns, ' arrival ')">
-        <td class="n" align="right">
+        <td align="right" nowrap="nowrap">
           <xsl:if test="@cid != ''">
             <xsl:call-template name="moment"><xsl:with-param name="value" select="@cdt"/></xsl:call-template>
           </xsl:if>
         </td>
       </xsl:if>
       <xsl:if test="contains($columns, ' departure ')">
-        <td class="n" align="right">
+        <td align="right" nowrap="nowrap">
           <xsl:call-template name="moment"><xsl:with-param name="value" select="@udt"/></xsl:call-template>
         </td>
       </xsl:if>
       <xsl:if test="contains($columns, ' delta ')">
-        <td class="n" align="right">
+        <td align="right" nowrap="nowrap">
           <xsl:if test="@cid != ''">
             <xsl:value-of select="concat(@deltahour, ':', @deltamin, ':', @deltasec)"/>
           </xsl:if>
