@@ -1,8 +1,9 @@
 // Times the import of 50,000 holders from a PostgreSQL table beside a loop that fetches the
 // same rows through the ODBC layer and makes the same sp_import_category calls through the
 // database layer in one transaction, each on a fresh database, and prints both rates and
-// their ratio. The goal is at most 1.15. Starts the suite's PostgreSQL server unless a test
-// run has it going.
+// their ratio; the goal is at most 1.15. The progress texts, all the run does besides the
+// loop's work, are timed alone too: under load the two runs vary more than they cost. Starts
+// the suite's PostgreSQL server unless a test run has it going.
 
 #include "common/TextConversion.h"
 #include "import/CDbImport.h"
@@ -11,6 +12,7 @@
 #include "platform/db/CStatement.h"
 #include "platform/odbc/COdbcConnection.h"
 #include "platform/odbc/COdbcStatement.h"
+#include "resources/Texts.h"
 #include "support/core/CRecordingDocUi.h"
 #include "support/db/TestDatabase.h"
 #include "support/env/Seconds.h"
@@ -30,7 +32,7 @@
 namespace {
 
 constexpr int Rows = 50000;
-constexpr int Rounds = 3;
+constexpr int Rounds = 5;
 
 // The suite's server for the length of the benchmark, when no test run has started it.
 class Server {
@@ -122,6 +124,16 @@ double Import(const TestEnvironment& env, int round, const DbImportParams& param
     return seconds;
 }
 
+// A progress text for every row, as the run shows them.
+double Progress() {
+    CRecordingImportUi ui;
+    const QString label = QStringLiteral("Importing categories");
+    return Seconds([&] {
+        for (int number = 1; number <= Rows; ++number)
+            ui.ShowProgressBox(FormatText(QStringLiteral("%s: %d/%d"), {label, number, Rows}));
+    });
+}
+
 } // namespace
 
 int main() {
@@ -135,17 +147,25 @@ int main() {
                         .arg(Rows - 1)});
     const DbImportParams params = Params(source.ConnectionString());
 
-    // Alternating rounds on fresh databases; the best of each.
+    // Rounds on fresh databases; the best of each.
     double loop = 1e9;
     double import = 1e9;
+    double progress = 1e9;
     QString totals;
     for (int round = 0; round < Rounds; ++round) {
-        loop = std::min(loop, Loop(env, round, params));
+        // Each goes first in every other round, so that neither gains from the other's caches.
+        if (round % 2 == 0)
+            loop = std::min(loop, Loop(env, round, params));
         import = std::min(import, Import(env, round, params, totals));
+        if (round % 2 == 1)
+            loop = std::min(loop, Loop(env, round, params));
+        progress = std::min(progress, Progress());
     }
     std::printf("import: %d rows in %.2f s, %.0f rows/s (%s)\n", Rows, import, Rows / import,
                 qPrintable(QString(totals).replace('\n', ' ')));
     std::printf("loop:   %d rows in %.2f s, %.0f rows/s\n", Rows, loop, Rows / loop);
+    std::printf("progress texts alone: %.3f s, %.1f %% of the loop\n", progress,
+                100 * progress / loop);
     std::printf("ratio:  %.3f (goal at most 1.15)\n", import / loop);
     return 0;
 }
