@@ -1,0 +1,12 @@
+#include "ui/import/ChooseConnectionString.h"
+
+#include "ui/import/CDataSourceLocator.h"
+
+bool ChooseConnectionString(QWidget* owner, QString& connectionString) {
+    CDataSourceLocator locator(owner);
+    const bool chosen =
+        connectionString.isEmpty() ? locator.PromptNew() : locator.PromptEdit(connectionString);
+    if (chosen)
+        connectionString = locator.GetConnectionString();
+    return chosen;
+}
