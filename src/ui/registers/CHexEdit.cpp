@@ -2,6 +2,7 @@
 
 #include "common/MediaId.h"
 
+#include <QKeyEvent>
 #include <QValidator>
 
 namespace {
@@ -35,4 +36,17 @@ CHexEdit::CHexEdit(QWidget* parent) : QLineEdit(parent) {
     // The limit is the validator's: QLineEdit's own would cut a paste before its blanks are
     // dropped.
     setValidator(new HexDigitsValidator(this));
+}
+
+void CHexEdit::keyPressEvent(QKeyEvent* event) {
+    // A typed character that is no digit is swallowed before it can replace the selection;
+    // shortcuts such as Ctrl+V take their own way.
+    const QString typed = event->text();
+    const bool character = !typed.isEmpty() && typed.front().isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (character && !IsHexDigits(typed)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }

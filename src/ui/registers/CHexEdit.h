@@ -12,4 +12,8 @@ public:
     static constexpr int MaxDigits = 16;
 
     explicit CHexEdit(QWidget* parent = nullptr);
+
+protected:
+    // Another character typed changes nothing, not even the selection.
+    void keyPressEvent(QKeyEvent* event) override;
 };

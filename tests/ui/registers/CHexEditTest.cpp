@@ -28,6 +28,11 @@ TEST_F(CHexEditTest, TakesHexadecimalDigitsOnlyAndShowsCapitals) {
     EXPECT_EQ(edit.text(), "1A2");
     edit.setText("ab");
     EXPECT_EQ(edit.text(), "AB");
+    // Nor does another character replace a selection.
+    edit.selectAll();
+    QTest::keyClicks(&edit, "g -");
+    EXPECT_EQ(edit.text(), "AB");
+    EXPECT_EQ(edit.selectedText(), "AB");
 }
 
 TEST_F(CHexEditTest, PastedTextIsFilteredAlikeBeforeItsLengthCounts) {
