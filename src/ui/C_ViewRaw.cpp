@@ -8,15 +8,12 @@
 #include "terminal/RegRecord.h"
 #include "terminal/TerminalStatus.h"
 #include "ui/FirstSelectedRow.h"
+#include "ui/FittingWidth.h"
 
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QStyle>
-#include <QStyleOptionViewItem>
-
-#include <algorithm>
 
 namespace {
 
@@ -49,15 +46,6 @@ int SerialNumber(const QString& serial) {
     return value;
 }
 
-QString SampleMediaId(const QFontMetrics& metrics) {
-    const QString digits = QStringLiteral("0123456789ABCDEF");
-    QChar widest = digits[0];
-    for (QChar digit : digits)
-        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widest))
-            widest = digit;
-    return QString(16, widest);
-}
-
 QString SampleDateTime() {
     RegRecord record;
     record.year = 2028;
@@ -67,21 +55,6 @@ QString SampleDateTime() {
     record.minute = 58;
     record.second = 58;
     return DateTimeText(record);
-}
-
-// Wide enough for the heading and for a cell with the sample text, by the view's font and
-// style, so that nothing is cut off whatever fonts the desktop has; a character to spare
-// keeps neighbouring columns apart.
-int FittingWidth(const QTreeWidget& view, int column, const QString& sample) {
-    QStyleOptionViewItem option;
-    option.initFrom(&view);
-    option.features = QStyleOptionViewItem::HasDisplay;
-    option.font = view.font();
-    option.text = sample;
-    const int cell =
-        view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view).width();
-    return std::max(cell, view.header()->sectionSizeHint(column)) +
-           view.fontMetrics().averageCharWidth();
 }
 
 } // namespace

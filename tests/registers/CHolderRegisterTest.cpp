@@ -154,6 +154,18 @@ TEST_P(CHolderRegisterTest, RemovingAMediumRemovesExactlyThatRow) {
                                 "DATETIME=2026-01-01 08:00:00"));
 }
 
+TEST_P(CHolderRegisterTest, AMediumIsRemovedByTheValidFromItWasReadWith) {
+    // Stored with a fraction of a second, which the listed text does not show.
+    db.Execute(kind.addMedium, {"2", "4E00001234567801", "2026-01-01 08:00:00.5"});
+    const auto reg = Open();
+    const std::vector<HolderMedium> media = reg->ReadMedia("2");
+    ASSERT_EQ(media.size(), 1u);
+    EXPECT_EQ(media[0].ValidFromText(), "2026-01-01 08:00:00");
+    ASSERT_TRUE(reg->RemoveMedium({"2", "Ben"}, media[0]));
+    reg->Commit();
+    EXPECT_EQ(StoredMedia(), kMediaAtStart);
+}
+
 TEST_P(CHolderRegisterTest, AMediumInUseFromThatMomentIsRefusedWithoutALogLine) {
     const auto reg = Open();
     EXPECT_FALSE(reg->AddMedium({"2", "Ben"}, "0900001234567802", CTimestamp(2026, 1, 1, 8, 0, 0)));

@@ -4,6 +4,7 @@
 #include "ui/CMessageBox.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/FirstSelectedRow.h"
+#include "ui/FittingWidth.h"
 #include "ui/registers/CD_Entry.h"
 #include "ui/registers/CHexEdit.h"
 #include "ui/registers/CompleteMediaID.h"
@@ -13,8 +14,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,20 +81,21 @@ QLayout* CD_Holders::MakeHolderPanel() {
 }
 
 QLayout* CD_Holders::MakeMediaPanel() {
+    // Made in the order of the Tab key.
     m_mediaId = new CHexEdit(this);
+    QPushButton* read = MakeButton(ReadButton, [this] { OnReadMediaID(); });
     m_date = new QDateEdit(QDate::currentDate(), this);
     m_date->setDisplayFormat(DateFormat());
     m_date->setCalendarPopup(true);
     m_date->setAlignment(Qt::AlignRight);
     m_time = new QTimeEdit(QTime(0, 0, 0), this);
     m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    m_addMedium = MakeButton(AddMediumButton, [this] { OnAddMediaID(); });
+    QPushButton* remove = MakeButton(RemoveMediumButton, [this] { OnRemoveMediaID(); });
     m_mediaList = new CSortListCtrl(this);
     m_mediaList->SetHeadings(
         FormatText(QStringLiteral("%s,116;%s,116"), {LoadString(32822), LoadString(32820)}));
-
-    QPushButton* read = MakeButton(ReadButton, [this] { OnReadMediaID(); });
-    m_addMedium = MakeButton(AddMediumButton, [this] { OnAddMediaID(); });
-    QPushButton* remove = MakeButton(RemoveMediumButton, [this] { OnRemoveMediaID(); });
+    FitMediaColumns();
 
     auto* grid = new QGridLayout;
     grid->addWidget(MakeLabel(MediaIdField, m_mediaId), 0, 0);
@@ -110,6 +115,22 @@ QLayout* CD_Holders::MakeMediaPanel() {
     panel->addWidget(MakeLabel(m_register.Kind().mediaListId, m_mediaList));
     panel->addWidget(m_mediaList);
     return panel;
+}
+
+void CD_Holders::FitMediaColumns() {
+    // The widths suit the font the dialog was drawn for; a wider one would cut the texts.
+    const QString samples[] = {
+        HolderMedium{CTimestamp(2028, 9, 28, 23, 58, 58), {}}.ValidFromText(),
+        SampleMediaId(m_mediaList->fontMetrics())};
+    int listWidth =
+        2 * m_mediaList->frameWidth() + m_mediaList->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < 2; ++column) {
+        const int width = std::max(m_mediaList->columnWidth(column),
+                                   FittingWidth(*m_mediaList, column, samples[column]));
+        m_mediaList->setColumnWidth(column, width);
+        listWidth += width;
+    }
+    m_mediaList->setMinimumWidth(listWidth);
 }
 
 std::optional<Holder> CD_Holders::SelectedHolder() const {

@@ -40,6 +40,8 @@ private:
     void OnReadMediaID();
     QLayout* MakeHolderPanel();
     QLayout* MakeMediaPanel();
+    // Both media columns show their whole texts.
+    void FitMediaColumns();
     std::optional<Holder> SelectedHolder() const;
     // Asks until the entry is complete and its ID free; nothing when the user gave up.
     std::optional<Holder> AskEntry(const QString& title, const Holder& start,

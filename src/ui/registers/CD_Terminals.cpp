@@ -60,6 +60,10 @@ CD_Terminals::CD_Terminals(const DatabasePtr& database, CTerminalLink& link,
     body->addWidget(m_list);
     LayOut(body);
     add->setDefault(true);
+    // The Tab key goes from each field to its button, the list after them.
+    setTabOrder(m_serial, refresh);
+    setTabOrder(m_name, add);
+    setTabOrder(remove, m_list);
 
     if (!m_register.IsOpen()) {
         RefuseActions(m_register.OpenError());

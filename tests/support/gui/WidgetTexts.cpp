@@ -28,6 +28,28 @@ QStringList ListRows(const QTreeWidget& list) {
     return rows;
 }
 
+QStringList EnabledButtons(const QWidget& widget) {
+    QStringList texts;
+    for (const QAbstractButton* button : widget.findChildren<QAbstractButton*>())
+        if (button->isEnabled())
+            texts << button->text();
+    return texts;
+}
+
+QStringList TabOrder(QWidget& window) {
+    QStringList order;
+    for (QWidget* widget = window.nextInFocusChain(); widget != &window;
+         widget = widget->nextInFocusChain()) {
+        // A part that hands its focus on (the edit of a spin box) is passed with its owner.
+        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
+            !widget->isVisibleTo(&window) || !widget->isEnabled())
+            continue;
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        order << (button ? button->text() : QString::fromLatin1(widget->metaObject()->className()));
+    }
+    return order;
+}
+
 void ClickButton(QWidget& widget, const QString& text) {
     for (QAbstractButton* button : widget.findChildren<QAbstractButton*>()) {
         if (button->text() == text) {

@@ -18,6 +18,13 @@ QStringList LabelTexts(const QWidget& widget);
 // The rows of a list, each as its cells joined with "|", the header first.
 QStringList ListRows(const QTreeWidget& list);
 
+// The texts of the buttons that can be pressed, in creation order.
+QStringList EnabledButtons(const QWidget& widget);
+
+// The widgets the Tab key goes through in the window, from the first: a button as its text,
+// any other widget as its class name.
+QStringList TabOrder(QWidget& window);
+
 // Clicks the widget's button with the text (access key included), as the user would.
 void ClickButton(QWidget& widget, const QString& text);
 

@@ -6,6 +6,7 @@
 #include "support/gui/MessageBoxRecorder.h"
 #include "support/gui/ModalDialogHandler.h"
 #include "support/gui/TestApplication.h"
+#include "support/gui/WidgetTexts.h"
 #include "support/registers/HolderTables.h"
 #include "ui/CSortListCtrl.h"
 #include "ui/registers/CHexEdit.h"
@@ -13,6 +14,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimeEdit>
 
 #include <gtest/gtest.h>
@@ -255,6 +257,64 @@ TEST_P(CD_HoldersTest, SelectingAHolderShowsItsMediaByValidFrom) {
     EXPECT_TRUE(Listed(MediaList(*dialog)).isEmpty());
 }
 
+TEST_P(CD_HoldersTest, EnterInTheMediaIdFieldAddsTheMedium) {
+    const auto dialog = Open();
+    Select(HolderList(*dialog), "2");
+    auto* field = dialog->findChild<CHexEdit*>();
+    field->setFocus();
+    QTest::keyClicks(field, "12345678");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(MediaList(*dialog).topLevelItemCount(), 1);
+    EXPECT_EQ(MediaList(*dialog).topLevelItem(0)->text(1), "4E00001234567801");
+}
+
+TEST_P(CD_HoldersTest, TheTabKeyGoesThroughEachPanelInOrder) {
+    const auto dialog = Open();
+    EXPECT_EQ(TabOrder(*dialog), (QStringList{"CSortListCtrl", "&Add", "Edit", "&Remove",
+                                              "CHexEdit", "Read", "QDateEdit", "QTimeEdit", "Add",
+                                              "Remove", "CSortListCtrl", "OK", "Cancel"}));
+}
+
+TEST_P(CD_HoldersTest, TheMediaListShowsItsTextsWhole) {
+    const auto dialog = Open();
+    Select(HolderList(*dialog), "1");
+    const CSortListCtrl& media = MediaList(*dialog);
+    ASSERT_EQ(media.topLevelItemCount(), 1);
+    for (int column = 0; column < 2; ++column) {
+        const QString text = media.topLevelItem(0)->text(column);
+        EXPECT_LT(media.fontMetrics().horizontalAdvance(text), media.columnWidth(column))
+            << text.toStdString();
+    }
+    EXPECT_GE(media.viewport()->width(), media.columnWidth(0) + media.columnWidth(1));
+}
+
+TEST_P(CD_HoldersTest, AChangeTheDatabaseRefusesIsShownAndTheListsAreReadAgain) {
+    const QString tooLong(51, u'x'); // longer than the ID column
+    struct Case {
+        const char* button;
+        ModalDialogHandler::Handler entry;
+    } cases[] = {
+        {"&Add", Enter(tooLong, "Cvijeta")},
+        {"Edit", Enter(tooLong, "Ben")},
+    };
+    MessageBoxRecorder boxes;
+    const auto dialog = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Select(HolderList(*dialog), "2");
+        Click(*dialog, c.button, {c.entry});
+        const auto shown = boxes.Take();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].text.contains("truncation")) << shown[0].text.toStdString();
+        EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(Listed(HolderList(*dialog)), (QStringList{"1|Ana", "2|Ben"}));
+    }
+    EXPECT_EQ(log, QStringList{kind.registerWord});
+    PressButton(*dialog, QDialogButtonBox::AcceptRole);
+    EXPECT_EQ(StoredHolders(), kHoldersAtStart);
+}
+
 TEST_P(CD_HoldersTest, AFailedCommitKeepsTheDialogOpenWithoutAnOkLine) {
     MessageBoxRecorder boxes;
     const auto dialog = Open();
@@ -279,11 +339,7 @@ TEST_P(CD_HoldersTest, ADialogThatCouldNotOpenOffersOnlyCancel) {
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_TRUE(boxes.messages[0].text.contains("Table unknown"));
     EXPECT_EQ(boxes.messages[0].icon, QMessageBox::Critical);
-    QStringList enabled;
-    for (const QPushButton* button : dialog->findChildren<QPushButton*>())
-        if (button->isEnabled())
-            enabled << button->text();
-    EXPECT_EQ(enabled, QStringList{"Cancel"});
+    EXPECT_EQ(EnabledButtons(*dialog), QStringList{"Cancel"});
     EXPECT_FALSE(dialog->findChild<CHexEdit*>()->isEnabled());
     PressButton(*dialog, QDialogButtonBox::RejectRole);
     EXPECT_EQ(log, (QStringList{kind.registerWord, Word(" CANCEL")}));

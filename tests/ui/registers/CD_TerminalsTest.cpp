@@ -6,12 +6,14 @@
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/MessageBoxRecorder.h"
 #include "support/gui/TestApplication.h"
+#include "support/gui/WidgetTexts.h"
 #include "support/reader/CFakeReader.h"
 #include "support/reader/FastTiming.h"
 #include "terminal/CTerminalLink.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -30,10 +32,16 @@ protected:
         connection->Connect();
     }
 
-    std::unique_ptr<CD_Terminals> Open() {
-        auto dialog = std::make_unique<CD_Terminals>(connection, link, reporter, "Gates", "Gate");
+    std::unique_ptr<CD_Terminals> Open(const DatabasePtr& database) {
+        auto dialog = std::make_unique<CD_Terminals>(database, link, reporter, "Gates", "Gate");
         dialog->show();
         return dialog;
+    }
+    std::unique_ptr<CD_Terminals> Open() { return Open(connection); }
+    static DatabasePtr Connected(TestDatabase& database) {
+        DatabasePtr other = CDatabase::Make(database.Path());
+        other->Connect();
+        return other;
     }
     static QLineEdit& Serial(CD_Terminals& dialog) {
         return *dialog.findChildren<QLineEdit*>().at(0);
@@ -137,4 +145,28 @@ TEST_F(CD_TerminalsTest, AReaderIsRemovedOnlyAfterYes) {
     EXPECT_EQ(Listed(*dialog), QStringList{"Door|0B00"});
     PressButton(*dialog, QDialogButtonBox::AcceptRole);
     EXPECT_EQ(Stored(), (Rows{{"0B00", "Door"}}));
+}
+
+TEST_F(CD_TerminalsTest, TheTabKeyGoesFromEachFieldToItsButton) {
+    const auto dialog = Open();
+    EXPECT_EQ(TabOrder(*dialog), (QStringList{"QLineEdit", "R&efresh", "QLineEdit", "&Add",
+                                              "&Remove", "QTreeWidget", "OK", "Cancel"}));
+}
+
+TEST_F(CD_TerminalsTest, EnterInTheNameAddsTheReader) {
+    const auto dialog = Open();
+    Click(*dialog, "R&efresh");
+    Name(*dialog).setFocus();
+    QTest::keyClicks(&Name(*dialog), "Hall");
+    QTest::keyClick(&Name(*dialog), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Listed(*dialog), (QStringList{"Door|0B00", "Hall|01A3"}));
+}
+
+TEST_F(CD_TerminalsTest, ADialogThatCouldNotOpenOffersOnlyCancel) {
+    MessageBoxRecorder boxes;
+    TestDatabase noTables(TestDatabase::Content::Empty);
+    const auto dialog = Open(Connected(noTables));
+    EXPECT_EQ(boxes.messages.size(), 1u); // the engine's reason
+    EXPECT_EQ(EnabledButtons(*dialog), QStringList{"Cancel"});
 }
