@@ -1,4 +1,6 @@
 #include "import/TextImportParams.h"
+#include "resources/TextEntries.h"
+#include "resources/Texts.h"
 #include "support/env/TestFiles.h"
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/MessageBoxRecorder.h"
@@ -47,6 +49,18 @@ void Choose(QWizard& wizard, int id, int name, int mediaId) {
     boxes[0]->setCurrentIndex(id);
     boxes[1]->setCurrentIndex(name);
     boxes[2]->setCurrentIndex(mediaId);
+}
+
+// The labels of the wizard's buttons that the user sees, in the order of the button row.
+QStringList ShownButtons(QWizard& wizard) {
+    QStringList labels;
+    for (const QWizard::WizardButton which :
+         {QWizard::BackButton, QWizard::NextButton, QWizard::CommitButton, QWizard::FinishButton,
+          QWizard::CancelButton, QWizard::HelpButton}) {
+        if (wizard.button(which)->isVisible())
+            labels << wizard.button(which)->text();
+    }
+    return labels;
 }
 
 class ImportWizardTest : public ::testing::Test {
@@ -125,6 +139,44 @@ TEST_F(ImportWizardTest, TitlesAndWelcomeFollowThePluralTerm) {
         EXPECT_EQ(sheet.pixmap(QWizard::LogoPixmap).size(), QSize(50, 50));
         EXPECT_FALSE(sheet.testOption(QWizard::HaveHelpButton));
     }
+}
+
+// Qt labels the buttons in English whatever the language: they come from the text table.
+TEST_F(ImportWizardTest, TheButtonsSpeakTheLanguageOfTheTexts) {
+    using namespace TextEntries;
+    const BriselText serbian[] = {
+        S(33400, "< &Nazad"), S(33401, "&Dalje >"), S(33402, "&Završi"), S(33403, "Otkaži"), End(),
+    };
+    struct Case {
+        const BriselText* language;
+        QStringList welcome;
+        QStringList file;
+        QStringList overview;
+    };
+    const Case cases[] = {
+        {nullptr,
+         {"&Next >", "Cancel"},
+         {"< &Back", "&Next >", "Cancel"},
+         {"< &Back", "&Finish", "Cancel"}},
+        {serbian,
+         {"&Dalje >", QString::fromUtf8("Otkaži")},
+         {"< &Nazad", "&Dalje >", QString::fromUtf8("Otkaži")},
+         {"< &Nazad", QString::fromUtf8("&Završi"), QString::fromUtf8("Otkaži")}},
+    };
+    for (const Case& test : cases) {
+        SetLanguageTexts(test.language);
+        Run({PlayWizard([&test](QWizard& wizard) {
+            EXPECT_EQ(ShownButtons(wizard), test.welcome);
+            wizard.next();
+            EXPECT_EQ(ShownButtons(wizard), test.file);
+            wizard.next();
+            Choose(wizard, 0, 1, 2);
+            wizard.next();
+            EXPECT_EQ(ShownButtons(wizard), test.overview);
+            wizard.reject();
+        })});
+    }
+    SetLanguageTexts(nullptr);
 }
 
 TEST_F(ImportWizardTest, BackAndNextKeepTheChoicesAndTheOverviewIsBuiltAnew) {
