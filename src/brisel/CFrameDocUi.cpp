@@ -18,7 +18,7 @@
 #include <QApplication>
 
 CFrameDocUi::CFrameDocUi(CMainFrame& frame, const Terms& terms, const DatabasePtr& database)
-    : m_frame(frame), m_terms(terms), m_database(database) {}
+    : m_frame(frame), m_terms(terms), m_database(database), m_messages(&frame) {}
 
 // Direct on the frame's thread, queued from any other, so a worker never waits for the GUI.
 template <class Call> void CFrameDocUi::OnFrame(Call call) {
@@ -47,10 +47,9 @@ void CFrameDocUi::HideProgress() {
 
 void CFrameDocUi::ShowMessage(const QString& text, MessageIcon icon) {
     OnFrame([this, text, icon] {
-        CMessageBox::Show(&m_frame, text,
-                          icon == MessageIcon::Error         ? QMessageBox::Critical
-                          : icon == MessageIcon::Information ? QMessageBox::Information
-                                                             : QMessageBox::NoIcon);
+        m_messages.Show(text, icon == MessageIcon::Error         ? QMessageBox::Critical
+                              : icon == MessageIcon::Information ? QMessageBox::Information
+                                                                 : QMessageBox::NoIcon);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/CDocUi.h"
 #include "platform/db/CDatabase.h"
+#include "ui/CQueuedMessages.h"
 
 class CMainFrame;
 struct Terms;
@@ -49,4 +50,5 @@ private:
     CTerminalLink* m_link = nullptr;
     CTextFileWnd* m_records = nullptr;
     CTextFileWnd* m_log = nullptr;
+    CQueuedMessages m_messages;
 };

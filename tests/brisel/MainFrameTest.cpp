@@ -17,6 +17,7 @@
 #include "ui/C_RegWnd.h"
 #include "ui/C_ViewRaw.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -306,6 +307,35 @@ TEST_F(MainFrameTest, ExitEndsTheProgramWhateverWindowsAreOpen) {
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("STOP"));
     EXPECT_TRUE(SettingsFile().ReadBinary("Settings", "PlacementLog").has_value());
+}
+
+TEST_F(MainFrameTest, MessagesOfAWorkerComeOneAtATimeInOrder) {
+    StartAtReader();
+    for (int i = 0; i < 3; ++i) {
+        CFakeReader::Record refused;
+        refused.month = 0; // the database refuses the date
+        refused.second = i;
+        m_reader.AddRecord(refused);
+    }
+    int open = 0;
+    int deepest = 0;
+    int shown = 0;
+    CMessageBox::SetHook(
+        [&](QWidget*, const QString&, QMessageBox::Icon, QMessageBox::StandardButtons) {
+            ++open;
+            deepest = std::max(deepest, open);
+            // A box's own loop runs while the user reads it: here until the download is over,
+            // so that the other messages come while it is up.
+            if (++shown == 1) {
+                EXPECT_TRUE(QTest::qWaitFor([this] { return !Document().IsDownloading(); }, 15000));
+            }
+            --open;
+            return QMessageBox::Ok;
+        });
+    Frame().Trigger(Download);
+    ASSERT_TRUE(WaitForDownloadEnd());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown == 3 && open == 0; }, 15000)) << shown;
+    EXPECT_EQ(deepest, 1);
 }
 
 TEST_F(MainFrameTest, TerminalCommandsReportInTheWindow) {
