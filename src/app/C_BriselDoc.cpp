@@ -107,12 +107,16 @@ void C_BriselDoc::ReportFailure(const TerminalFailure& failure) {
 void C_BriselDoc::RunConfirmedCommand(unsigned question, int (CQT71A::*command)(),
                                       const char* okLine, const char* errorLine,
                                       FailureTexts failure) {
-    AutoCS portLock(&PortLock);
+    // Asked before the port is locked: nobody waits for the port while the user reads.
     if (!m_ui.Confirm(FormatString(question, theTerms.reader)))
         return;
     CDocWaitCursor wait(m_ui);
     m_ui.SetReaderState(ReaderState::Busy);
-    const int result = m_link.Run(command);
+    int result = 0;
+    m_ui.RunBusy([&] {
+        AutoCS portLock(&PortLock);
+        result = m_link.Run(command);
+    });
     if (result == 0) {
         m_log.Write(okLine);
         ReportSuccess();
@@ -137,12 +141,13 @@ void C_BriselDoc::OnSetTime() {
 }
 
 void C_BriselDoc::OnPack() {
-    RunConfirmedCommand(32813, &CQT71A::Pack, "PACK OK", "PACK ERROR", [](int result) -> TerminalFailure {
-        const QString text = LoadString(result == QT71Code::Command::SendFailed ? 32806
-                                        : result == QT71Code::Command::NoAnswer ? 203
-                                                                                : 204);
-        return {text, text};
-    });
+    RunConfirmedCommand(
+        32813, &CQT71A::Pack, "PACK OK", "PACK ERROR", [](int result) -> TerminalFailure {
+            const QString text = LoadString(result == QT71Code::Command::SendFailed ? 32806
+                                            : result == QT71Code::Command::NoAnswer ? 203
+                                                                                    : 204);
+            return {text, text};
+        });
 }
 
 void C_BriselDoc::OnReset() {
@@ -158,11 +163,13 @@ void C_BriselDoc::OnReset() {
 void C_BriselDoc::OnStatus() {
     int result = 0;
     {
-        AutoCS portLock(&PortLock);
         CDocWaitCursor wait(m_ui);
-        CTerminalLink::WaitUntilClear(m_link.PortBusy);
         m_ui.SetReaderState(ReaderState::Busy);
-        result = m_link.Run(&CQT71A::GetStatus);
+        m_ui.RunBusy([&] {
+            AutoCS portLock(&PortLock);
+            m_link.WaitToTakePort();
+            result = m_link.Run(&CQT71A::GetStatus);
+        });
         if (result != 0) {
             m_log.Write(QString::asprintf("STATUS ERROR: %d", result));
             ReportFailure(TerminalFailure::OfStatus(result, theTerms.reader));

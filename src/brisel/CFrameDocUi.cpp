@@ -16,6 +16,10 @@
 #include "ui/GuiHandoff.h"
 
 #include <QApplication>
+#include <QEventLoop>
+
+#include <exception>
+#include <thread>
 
 CFrameDocUi::CFrameDocUi(CMainFrame& frame, const Terms& terms, const DatabasePtr& database)
     : m_frame(frame), m_terms(terms), m_database(database), m_messages(&frame) {}
@@ -112,4 +116,24 @@ QString CFrameDocUi::RunReadMediaDialog() {
         return {};
     CD_ReadMediaID dialog(*m_link, m_terms.reader, &m_frame);
     return dialog.exec() == QDialog::Accepted ? dialog.Result() : QString();
+}
+
+void CFrameDocUi::RunBusy(const std::function<void()>& work) {
+    m_frame.SetBusy(true);
+    QEventLoop loop;
+    std::exception_ptr failure;
+    std::thread worker([&work, &loop, &failure] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    // The loop also ends when the program is asked to end; the work is awaited all the same.
+    worker.join();
+    m_frame.SetBusy(false);
+    if (failure)
+        std::rethrow_exception(failure);
 }

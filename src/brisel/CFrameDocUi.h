@@ -40,6 +40,7 @@ public:
     void ShowStatusDialog(const StatusTexts& texts) override;
     bool EditSerialPort(PortSettings& settings) override;
     QString RunReadMediaDialog() override;
+    void RunBusy(const std::function<void()>& work) override;
 
 private:
     template <class Call> void OnFrame(Call call);

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct PortSettings;
 struct StatusTexts;
 
@@ -24,4 +26,9 @@ public:
     virtual bool EditSerialPort(PortSettings& settings) = 0;
     // The read-a-medium dialog; the media ID read, empty when it was cancelled.
     virtual QString RunReadMediaDialog() = 0;
+
+    // Runs a terminal operation off the GUI thread and returns when it is done: meanwhile
+    // the window keeps painting and refuses every command. What the work raises is raised
+    // here.
+    virtual void RunBusy(const std::function<void()>& work) = 0;
 };

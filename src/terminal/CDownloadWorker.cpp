@@ -40,8 +40,13 @@ void CDownloadWorker::Join() {
 void CDownloadWorker::DownloadThreadProc(const DownloadParams& params) {
     CTerminalLink& link = *params.link;
     AutoCS portLock(&link.PortLock);
-    CTerminalLink::WaitUntilClear(link.PortBusy);
-    link.PortBusy = 1;
+    // Taken in one step; a port another operation has (the reading of a medium) stays its.
+    if (!link.TakePort()) {
+        ReportStatusError(params, QT71Code::Status::NoAnswer);
+        link.WorkerRunning = false;
+        params.reporter->CommandsChanged();
+        return;
+    }
 
     CRecordsFile file;
     bool announced = false;

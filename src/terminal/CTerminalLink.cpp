@@ -32,9 +32,26 @@ int CTerminalLink::Run(int (CQT71A::*command)()) {
     return result;
 }
 
-void CTerminalLink::WaitUntilClear(const std::atomic<int>& flag) {
-    while (flag != 0)
+namespace {
+
+void PollUntil(const std::function<bool()>& done) {
+    while (!done())
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+} // namespace
+
+void CTerminalLink::WaitUntilClear(const std::atomic<int>& flag) {
+    PollUntil([&flag] { return flag == 0; });
+}
+
+bool CTerminalLink::TakePort() {
+    int free = 0;
+    return PortBusy.compare_exchange_strong(free, 1);
+}
+
+void CTerminalLink::WaitToTakePort() {
+    PollUntil([this] { return TakePort(); });
 }
 
 void CTerminalLink::Log(const QString& line) const {

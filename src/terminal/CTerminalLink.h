@@ -31,6 +31,11 @@ public:
 
     // Polls the flag every 100 ms until it is 0.
     static void WaitUntilClear(const std::atomic<int>& flag);
+    // Sets the port-busy flag in one step; false, with the flag untouched, when another
+    // operation has it.
+    bool TakePort();
+    // Polls every 100 ms until the port-busy flag can be taken, and takes it.
+    void WaitToTakePort();
 
     void Log(const QString& line) const;
 

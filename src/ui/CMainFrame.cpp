@@ -312,7 +312,12 @@ QAction* CMainFrame::Action(unsigned id) const {
 }
 
 bool CMainFrame::IsEnabled(const Command& command) const {
-    return command.handler && (!command.enabled || command.enabled());
+    return !m_busy && command.handler && (!command.enabled || command.enabled());
+}
+
+void CMainFrame::SetBusy(bool busy) {
+    m_busy = busy;
+    UpdateCommands();
 }
 
 void CMainFrame::Trigger(unsigned id) {
@@ -399,6 +404,11 @@ void CMainFrame::showEvent(QShowEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // The command in hand ends within its time-outs; the user can close then.
+    if (m_busy) {
+        event->ignore();
+        return;
+    }
     if (m_closeGuard && m_closeGuard()) {
         CMessageBox::Show(this, LoadString(32840));
         event->ignore();

@@ -46,6 +46,8 @@ public:
 
     // While this answers true the window refuses to close.
     void SetCloseGuard(Rule busy) { m_closeGuard = std::move(busy); }
+    // While busy with a terminal command every command is disabled and closing is refused.
+    void SetBusy(bool busy);
 
     // Pane 0: the result of the last terminal command, download or import.
     void SetStatusText(const QString& text);
@@ -112,5 +114,6 @@ private:
     QLabel* m_portPane = nullptr;
     ReaderState m_readerState = ReaderState::Idle;
     Rule m_closeGuard;
+    bool m_busy = false;
     bool m_firstShow = true;
 };

@@ -193,6 +193,27 @@ TEST_F(DocTest, StatusDialogShowsTheReadersClockAndCounts) {
     EXPECT_EQ(shown.terminalId, "01A3");
 }
 
+TEST_F(DocTest, TheQuestionIsAskedBeforeThePortIsLockedAndTheWorkRunsBusy) {
+    int lockedWhileAsking = 0;
+    m_ui.onConfirm = [&lockedWhileAsking] {
+        std::thread probe([&lockedWhileAsking] {
+            if (PortLock.try_lock())
+                PortLock.unlock();
+            else
+                ++lockedWhileAsking;
+        });
+        probe.join();
+    };
+    m_doc->OnPack();
+    m_doc->OnReset();
+    m_doc->OnSetTime();
+    EXPECT_EQ(lockedWhileAsking, 0);
+    EXPECT_EQ(m_ui.Events("busy:").size(), 6u);
+    EXPECT_EQ(m_reader.CommandCount('P') + m_reader.CommandCount('I') + m_reader.CommandCount('T'),
+              3);
+    ExpectPortFree();
+}
+
 TEST_F(DocTest, DeclinedConfirmationChangesNothing) {
     m_ui.confirm = false;
     m_doc->OnPack();

@@ -309,6 +309,48 @@ TEST_F(MainFrameTest, ExitEndsTheProgramWhateverWindowsAreOpen) {
     EXPECT_TRUE(SettingsFile().ReadBinary("Settings", "PlacementLog").has_value());
 }
 
+TEST_F(MainFrameTest, TheWindowKeepsPaintingAndRefusesCommandsDuringATerminalCommand) {
+    StartAtReader();
+    m_reader.SetBehaviour('S', CFakeReader::Behaviour::Silent);
+    struct {
+        bool ran = false;
+        ReaderState state = ReaderState::Idle;
+        bool waitCursor = false;
+        std::vector<unsigned> enabled;
+        bool closed = true;
+    } during;
+    // Runs only if the window's events go on while the command waits for the reader.
+    QTimer::singleShot(0, &Frame(), [&] {
+        during.ran = true;
+        during.state = Frame().GetReaderState();
+        during.waitCursor = QApplication::overrideCursor() &&
+                            QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        for (const unsigned id :
+             {32776u, Download, 32790u, unsigned(CommandId::About), unsigned(CommandId::Exit)})
+            if (Frame().Action(id)->isEnabled())
+                during.enabled.push_back(id);
+        Frame().Trigger(32776); // refused: one Status at a time
+        during.closed = Frame().close();
+    });
+    Frame().Trigger(32776);
+
+    EXPECT_TRUE(during.ran);
+    EXPECT_EQ(during.state, ReaderState::Busy);
+    EXPECT_TRUE(during.waitCursor);
+    EXPECT_TRUE(during.enabled.empty());
+    EXPECT_FALSE(during.closed);
+    EXPECT_TRUE(Frame().isVisible());
+    // The command kept its texts and ended as before; the window is open to commands again.
+    const std::vector<Box> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Reader is busy or not connected.");
+    EXPECT_EQ(Frame().StatusText(), "Error");
+    EXPECT_EQ(Frame().GetReaderState(), ReaderState::Error);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(Frame().Action(Download)->isEnabled());
+    EXPECT_TRUE(Frame().Action(CommandId::About)->isEnabled());
+}
+
 TEST_F(MainFrameTest, MessagesOfAWorkerComeOneAtATimeInOrder) {
     StartAtReader();
     for (int i = 0; i < 3; ++i) {

@@ -5,6 +5,9 @@
 
 #include <QFile>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 CFakeReader::Record MakeRecord(int minute, int totaliser) {
@@ -92,6 +95,26 @@ TEST_F(DownloadTest, EachLineIsInTheRecordsFileBeforeTheReaderLetsItsRecordGo) {
     Download();
     const std::lock_guard lock(mutex);
     EXPECT_EQ(linesAtAck, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(DownloadTest, APortAnotherOperationHasIsRefusedAndLeftToIt) {
+    AddRecords(1);
+    m_link->PortBusy = 1; // the reading of a medium, which takes no PortLock
+    StartDownload();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (m_link->WorkerRunning && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(m_link->WorkerRunning) << "the download waited for the port";
+    EXPECT_EQ(m_link->PortBusy, 1);
+    m_link->PortBusy = 0;
+    WaitForDownloadEnd();
+
+    EXPECT_EQ(LogLines(), QStringList{"DOWNLOAD STATUS ERROR"});
+    EXPECT_EQ(m_reporter.Events("box:"), QStringList{"box:Reader is busy or not connected."});
+    EXPECT_EQ(m_reporter.Events("state:"), QStringList{"state:error"});
+    EXPECT_TRUE(m_reader.Received().empty());
+    EXPECT_EQ(m_reader.RecordsLeft(), 1u);
+    ExpectAllFree();
 }
 
 TEST_F(DownloadTest, EmptyReaderCreatesTheFileAndPostsNothing) {

@@ -6,6 +6,7 @@
 #include "terminal/StatusTexts.h"
 
 #include <functional>
+#include <thread>
 
 // The main window as the document's tests see it: records what is shown and answers the
 // questions and dialogs as the test says. "ask:<question>", "wait:on", "wait:off",
@@ -13,6 +14,7 @@
 class CRecordingDocUi : public CRecordingReporter, public CDocUi {
 public:
     bool confirm = true;
+    std::function<void()> onConfirm; // runs while the question is up
     std::function<bool(PortSettings&)> editPort = [](PortSettings&) { return false; };
     std::function<QString()> readMedium = [] { return QString(); };
     std::function<QString(const FileChoice&)> chooseFile = [](const FileChoice&) {
@@ -37,6 +39,8 @@ public:
 
     bool Confirm(const QString& question) override {
         Add("ask:" + question);
+        if (onConfirm)
+            onConfirm();
         return confirm;
     }
     void SetWaitCursor(bool wait) override { Add(wait ? "wait:on" : "wait:off"); }
@@ -55,5 +59,11 @@ public:
     QString RunReadMediaDialog() override {
         Add("medium-dialog");
         return readMedium();
+    }
+    // On a thread of its own, as the window runs it.
+    void RunBusy(const std::function<void()>& work) override {
+        Add("busy:on");
+        std::thread(work).join();
+        Add("busy:off");
     }
 };
