@@ -6,6 +6,6 @@
 const BriselText* BuiltInTexts() {
     static const auto table =
         TextEntries::JoinParts({MainTexts(), ImportTexts(), ImportDbTexts(), ExportTexts(),
-                                ReportsTexts(), RegistersTexts()});
+                                ReportsTexts(), RegistersTexts(), StandardDialogTexts()});
     return table.data();
 }

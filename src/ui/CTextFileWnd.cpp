@@ -6,10 +6,11 @@
 #include "core/Settings.h"
 #include "resources/Texts.h"
 #include "ui/BriselIcons.h"
+#include "ui/CMessageBox.h"
+#include "ui/FileDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -93,8 +94,8 @@ bool CTextFileWnd::Reload(bool report) {
         QString error;
         if (!file.Open(m_path, CStdioFileEx::modeRead | CStdioFileEx::typeText, &error)) {
             if (report)
-                QMessageBox::warning(this, QApplication::applicationName(),
-                                     m_path + QStringLiteral("\n\n") + error);
+                CMessageBox::Show(this, m_path + QStringLiteral("\n\n") + error,
+                                  QMessageBox::Warning);
             return false;
         }
         QString line;
@@ -109,7 +110,9 @@ bool CTextFileWnd::Reload(bool report) {
 }
 
 void CTextFileWnd::OnOpen() {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), m_kind.filter);
+    FileChoice choice;
+    choice.filters = m_kind.filter.split(QStringLiteral(";;"));
+    const QString path = RunFileDialog(choice, this);
     if (path.isEmpty())
         return;
     SetFileName(path);

@@ -6,9 +6,9 @@
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
 #include "ui/CWaitCursor.h"
+#include "ui/FileDialog.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -150,8 +150,10 @@ void CD_DataLink::UpdateRows() {
 }
 
 void CD_DataLink::BrowseFile() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QString(), m_file->text(), LoadString(DatabaseFiles) + ";;" + LoadString(AllFiles));
+    FileChoice choice;
+    choice.filters = {LoadString(DatabaseFiles), LoadString(AllFiles)};
+    choice.initialName = m_file->text();
+    const QString path = RunFileDialog(choice, this);
     if (!path.isEmpty())
         m_file->setText(path);
 }

@@ -2,8 +2,8 @@
 
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
+#include "ui/FileDialog.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,12 +40,12 @@ QString CPP_ImportTxtFile::Path() const {
 }
 
 void CPP_ImportTxtFile::OnBrowse() {
-    QFileDialog dialog(this);
+    FileChoice choice;
     // Linux names are case-sensitive: the upper-case endings too.
-    dialog.setNameFilter(QStringLiteral("Text files (*.txt *.csv *.TXT *.CSV)"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        m_path->setText(dialog.selectedFiles().constFirst());
+    choice.filters = {QStringLiteral("Text files (*.txt *.csv *.TXT *.CSV)")};
+    const QString path = RunFileDialog(choice, this);
+    if (!path.isEmpty())
+        m_path->setText(path);
 }
 
 bool CPP_ImportTxtFile::validatePage() {
