@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "resources/Texts.h"
 #include "ui/BriselIcons.h"
+#include "ui/CChevBar.h"
 #include "ui/CMessageBox.h"
 #include "ui/C_ViewRaw.h"
 
@@ -204,7 +205,8 @@ void CMainFrame::CreateDropDown() {
             m_dropDown->addSeparator();
             continue;
         }
-        QAction* entry = m_dropDown->addAction(MenuText(StatusMenu, id));
+        // With the icon the same command has in the Reader menu.
+        QAction* entry = m_dropDown->addAction(Action(id)->icon(), MenuText(StatusMenu, id));
         connect(entry, &QAction::triggered, this, [this, id] { Trigger(id); });
         m_dropDownEntries.emplace_back(id, entry);
     }
@@ -227,6 +229,7 @@ void CMainFrame::CreateToolBar() {
         status->setPopupMode(QToolButton::MenuButtonPopup);
     }
     addToolBar(Qt::TopToolBarArea, m_toolBar);
+    new CChevBar(*m_toolBar);
 }
 
 void CMainFrame::CreateStatusBar() {
