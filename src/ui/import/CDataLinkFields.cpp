@@ -6,8 +6,20 @@
 
 namespace {
 
-// Attributes with a field of their own; PASSWORD is the other spelling drivers take for PWD.
-const QStringList OwnKeys{"DRIVER", "DSN", "DATABASE", "SERVER", "PORT", "UID", "PWD", "PASSWORD"};
+// The attributes that have a field of their own for this kind of source; every other one stays
+// among the options, so that a string edited in the dialog keeps it. PASSWORD is the other
+// spelling drivers take for PWD.
+QStringList OwnKeys(const CDataLinkFields& fields) {
+    QStringList keys{fields.kind == CDataLinkFields::Kind::DataSource ? "DSN" : "DRIVER", "UID",
+                     "PWD", "PASSWORD"};
+    if (fields.UsesFile())
+        keys << "DATABASE";
+    if (fields.UsesServer())
+        keys << "SERVER"
+             << "PORT"
+             << "DATABASE";
+    return keys;
+}
 
 void SetIfGiven(CConnectionString& text, const QString& key, const QString& value) {
     if (!value.isEmpty())
@@ -27,17 +39,19 @@ CDataLinkFields CDataLinkFields::FromConnectionString(const QString& text) {
     }
     if (fields.UsesFile())
         fields.file = parsed.Value("DATABASE");
-    else
+    if (fields.UsesServer()) {
+        fields.server = parsed.Value("SERVER");
+        fields.port = parsed.Value("PORT");
         fields.database = parsed.Value("DATABASE");
-    fields.server = parsed.Value("SERVER");
-    fields.port = parsed.Value("PORT");
+    }
     fields.user = parsed.Value("UID");
     // Never left in the options, which are shown as they stand.
     fields.password = parsed.Has("PWD") ? parsed.Value("PWD") : parsed.Value("PASSWORD");
 
+    const QStringList ownKeys = OwnKeys(fields);
     CConnectionString rest;
     for (const auto& attribute : parsed.Attributes()) {
-        if (!OwnKeys.contains(attribute.key, Qt::CaseInsensitive))
+        if (!ownKeys.contains(attribute.key, Qt::CaseInsensitive))
             rest.Set(attribute.key, attribute.value);
     }
     fields.options = rest.Text();

@@ -58,6 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                    Kind::Driver, "", "db", "hr", "se;cret", "SSLmode=require"},
         FieldsCase{"DSN=Sales;Password=x y;Trace=1", "DSN=Sales;PWD=x y;Trace=1", Kind::DataSource,
                    "", "", "", "x y", "Trace=1"},
+        // What a data source or a file has no field for stays among the options.
+        FieldsCase{"DSN=Sales;Database=hr;Server=db;UID=me",
+                   "DSN=Sales;UID=me;Database=hr;Server=db", Kind::DataSource, "", "", "", "",
+                   "Database=hr;Server=db"},
+        FieldsCase{"DRIVER=SQLite3;DATABASE=/a.db;PORT=1", "DRIVER=SQLite3;DATABASE=/a.db;PORT=1",
+                   Kind::Driver, "/a.db", "", "", "", "PORT=1"},
         FieldsCase{"", "DRIVER=", Kind::Driver, "", "", "", "", ""}));
 
 class DataLinkDialog : public ::testing::Test {
