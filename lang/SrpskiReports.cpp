@@ -24,6 +24,8 @@ const BriselText texts[] = {
     S(33201, "Izveštaj nije mogao da se napravi.\n\n%s"),
     S(33202, "Veb stranica (*.htm *.html *.HTM *.HTML)"),
     S(33203, "Datoteka %s nije mogla da se upiše:\n%s"),
+    S(33204, "Preuzeto"),
+    S(33205, "Registracije"),
 
     // Dialog 147: create report
     D(147, 0, "Napravi izveštaj"),

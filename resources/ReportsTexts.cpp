@@ -22,6 +22,8 @@ const BriselText texts[] = {
     S(33201, "The report could not be made.\n\n%s"),
     S(33202, "Web page (*.htm *.html *.HTM *.HTML)"),
     S(33203, "The file %s could not be written:\n%s"),
+    S(33204, "Downloaded"),
+    S(33205, "Registrations"),
 
     // Dialog 147: create report
     D(147, 0, "Create report"),

@@ -1,20 +1,25 @@
 <?xml version="1.0" encoding="utf-8"?>
-<!-- Every stored registration, by time: the listing takes no parameters. -->
+<!-- Every stored registration, by time, under the titles of the language in use. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
   <xsl:import href="reportPage.xsl"/>
 
+  <xsl:param name="ListingTitle"/>
+  <xsl:param name="ColumnMedium"/>
+  <xsl:param name="ColumnDownloaded"/>
+  <xsl:param name="ColumnTotalizer"/>
+
   <xsl:template match="/">
     <html>
-      <xsl:call-template name="head"><xsl:with-param name="title" select="'Registrations'"/></xsl:call-template>
+      <xsl:call-template name="head"><xsl:with-param name="title" select="$ListingTitle"/></xsl:call-template>
       <body>
-        <h1>Registrations</h1>
+        <h1><xsl:value-of select="$ListingTitle"/></h1>
         <xsl:call-template name="tableStart">
           <xsl:with-param name="header">
-            <xsl:call-template name="header"><xsl:with-param name="columns" select="' listing '"/></xsl:call-template>
+            <xsl:call-template name="header"/>
           </xsl:with-param>
         </xsl:call-template>
         <xsl:for-each select="data/row">
-          <xsl:call-template name="nextTable"><xsl:with-param name="columns" select="' listing '"/></xsl:call-template>
+          <xsl:call-template name="nextTable"/>
           <tr>
             <td align="right" nowrap="nowrap"><xsl:value-of select="@rowcount"/></td>
             <td align="right" nowrap="nowrap">
@@ -32,5 +37,15 @@
         <p class="summary">n = <xsl:value-of select="count(data/row)"/></p>
       </body>
     </html>
+  </xsl:template>
+
+  <!-- The listing's columns, in place of a report's. -->
+  <xsl:template name="header">
+    <th align="right"><xsl:value-of select="$ColumnSN"/></th>
+    <th align="right"><xsl:value-of select="$ColumnTime"/></th>
+    <th align="left"><xsl:value-of select="$ColumnTerminal"/></th>
+    <th align="left"><xsl:value-of select="$ColumnMedium"/></th>
+    <th align="right"><xsl:value-of select="$ColumnDownloaded"/></th>
+    <th align="right"><xsl:value-of select="$ColumnTotalizer"/></th>
   </xsl:template>
 </xsl:stylesheet>

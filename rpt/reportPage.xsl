@@ -119,20 +119,10 @@
     <xsl:call-template name="tableEnd"/>
   </xsl:template>
 
-  <!-- The header cells of the columns; the listing, which has no parameters, names its own. -->
+  <!-- The header cells of the columns. -->
   <xsl:template name="header">
     <xsl:param name="columns"/>
-    <xsl:if test="$columns = ' listing '">
-      <th align="right">#</th>
-      <th align="right">Time</th>
-      <th align="left">Reader</th>
-      <th align="left">Medium</th>
-      <th align="right">Downloaded</th>
-      <th align="right">Totaliser</th>
-    </xsl:if>
-    <xsl:if test="$columns != ' listing '">
-      <th align="right"><xsl:value-of select="$ColumnSN"/></th>
-    </xsl:if>
+    <th align="right"><xsl:value-of select="$ColumnSN"/></th>
     <xsl:if test="contains($columns, ' time ')"><th align="right"><xsl:value-of select="$ColumnTime"/></th></xsl:if>
     <xsl:if test="contains($columns, ' terminal ')"><th align="left"><xsl:value-of select="$ColumnTerminal"/></th></xsl:if>
     <xsl:if test="contains($columns, ' category ')"><th align="left"><xsl:value-of select="$ColumnCategory"/></th></xsl:if>

@@ -74,7 +74,7 @@ void CReportRun::RunReport(const QString& folder) {
         return;
     transaction->Commit();
     ShowStatus(m_job.texts.makingReport);
-    Finish(folder, true);
+    Finish(folder);
 }
 
 void CReportRun::RunListing(const QString& folder) {
@@ -86,7 +86,7 @@ void CReportRun::RunListing(const QString& folder) {
     if (!WriteRows(*statement, folder + XmlFile, ReadListingRow))
         return;
     transaction->Commit();
-    Finish(folder, false);
+    Finish(folder);
 }
 
 template <typename ReadRow>
@@ -102,36 +102,43 @@ bool CReportRun::WriteRows(CStatement& statement, const QString& path, ReadRow r
     return !*m_stop;
 }
 
-void CReportRun::AddParameters(CXslTransformation& transformation) const {
+std::vector<std::pair<const char*, QString>> CReportRun::Parameters() const {
     const ReportTexts& texts = m_job.texts;
-    const auto add = [&transformation](const char* name, const QString& value) {
-        transformation.AddParameter(name, ToUtf8(value));
-    };
-    add("RepTitle", m_job.title);
-    add("RepDateTime", StrftimeText(texts.dateTimeFormat, QDateTime::currentDateTime()));
+    if (m_job.mode == ReportJob::Mode::Listing) // only its titles, in the language in use
+        return {
+            {"ListingTitle", texts.listingTitle},      {"ColumnSN", texts.columnSN},
+            {"ColumnTime", texts.columnTime},          {"ColumnTerminal", texts.columnTerminal},
+            {"ColumnMedium", texts.columnMedium},      {"ColumnDownloaded", texts.columnDownloaded},
+            {"ColumnTotalizer", texts.columnTotalizer}};
+    std::vector<std::pair<const char*, QString>> parameters = {
+        {"RepTitle", m_job.title},
+        {"RepDateTime", StrftimeText(texts.dateTimeFormat, QDateTime::currentDateTime())}};
     if (!m_job.params.AllDates) {
-        add("RepDateFrom", StrftimeText(texts.dateFormat, m_job.params.DateFrom.startOfDay()));
-        add("RepDateTo", StrftimeText(texts.dateFormat, m_job.params.DateTo.startOfDay()));
+        parameters.emplace_back("RepDateFrom",
+                                StrftimeText(texts.dateFormat, m_job.params.DateFrom.startOfDay()));
+        parameters.emplace_back("RepDateTo",
+                                StrftimeText(texts.dateFormat, m_job.params.DateTo.startOfDay()));
     }
-    add("ColumnSN", texts.columnSN);
-    add("ColumnCategory", texts.columnCategory);
-    add("ColumnUnit", texts.columnUnit);
-    add("ColumnTerminal", texts.columnTerminal);
-    add("ColumnTime", texts.columnTime);
-    add("ColumnDelta", texts.columnDelta);
-    add("ColumnDeparture", texts.columnDeparture);
-    add("ColumnArrival", texts.columnArrival);
+    parameters.insert(parameters.end(), {{"ColumnSN", texts.columnSN},
+                                         {"ColumnCategory", texts.columnCategory},
+                                         {"ColumnUnit", texts.columnUnit},
+                                         {"ColumnTerminal", texts.columnTerminal},
+                                         {"ColumnTime", texts.columnTime},
+                                         {"ColumnDelta", texts.columnDelta},
+                                         {"ColumnDeparture", texts.columnDeparture},
+                                         {"ColumnArrival", texts.columnArrival}});
+    return parameters;
 }
 
-void CReportRun::Finish(const QString& folder, bool withParameters) {
+void CReportRun::Finish(const QString& folder) {
     CXslTransformation transformation;
     const auto check = [&transformation](bool done) {
         if (!done)
             throw RunFailure{QString::fromUtf8(transformation.Errors()).trimmed()};
     };
     check(transformation.LoadStylesheet(FileName(m_job.params.StylesheetPath)));
-    if (withParameters)
-        AddParameters(transformation);
+    for (const auto& [name, value] : Parameters())
+        transformation.AddParameter(name, ToUtf8(value));
     const QString htmlPath = folder + HtmlFile;
     check(transformation.Transform(FileName(folder + XmlFile), FileName(htmlPath)));
     QFile html(htmlPath);

@@ -8,10 +8,11 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CReportListener;
 class CStatement;
-class CXslTransformation;
 
 // One run of a report or of the listing: the rows on a transaction of its own, the XML, the
 // transformation and the finished page, in files of its own in a folder below the rpt folder
@@ -36,9 +37,10 @@ private:
     // The rows of the executed statement as the report XML; false when stopped.
     template <typename ReadRow>
     bool WriteRows(CStatement& statement, const QString& path, ReadRow read) const;
-    void AddParameters(CXslTransformation& transformation) const;
+    // The stylesheet's parameters, in order: a report's, or the listing's titles.
+    std::vector<std::pair<const char*, QString>> Parameters() const;
     // Transforms the folder's XML and shows the page.
-    void Finish(const QString& folder, bool withParameters);
+    void Finish(const QString& folder);
     void ShowStatus(const QString& text);
     void Fail(const QString& reason);
 

@@ -19,5 +19,9 @@ ReportTexts LoadReportTexts(const Terms& terms) {
     texts.columnDelta = LoadString(138);
     texts.columnDeparture = LoadString(194);
     texts.columnArrival = LoadString(195);
+    texts.listingTitle = LoadString(33205);
+    texts.columnMedium = LoadString(32820);
+    texts.columnDownloaded = LoadString(33204);
+    texts.columnTotalizer = LoadString(32824);
     return texts;
 }

@@ -22,6 +22,11 @@ struct ReportTexts {
     QString columnDelta;
     QString columnDeparture;
     QString columnArrival;
+    // the listing's own titles; its other columns share the report's
+    QString listingTitle;
+    QString columnMedium;
+    QString columnDownloaded;
+    QString columnTotalizer;
 };
 
 // The texts of the language in use, with the singular terms as column titles.

@@ -5,6 +5,8 @@
 #include "core/CDatabaseWorkers.h"
 #include "core/Terms.h"
 #include "reports/ReportChoice.h"
+#include "resources/TextEntries.h"
+#include "resources/Texts.h"
 #include "support/env/QtPrinters.h"
 #include "support/env/TestEnvironment.h"
 #include "support/env/TestFiles.h"
@@ -229,15 +231,43 @@ TEST_F(ReportRunTest, TheListingShowsEveryStoredRegistration) {
     EXPECT_EQ(listener->Pages(),
               QStringList{"<html><body>Making report. Please wait...</body></html>"});
     const ReportPage page = ReportPage::Parse(listener->Report());
+    EXPECT_EQ(page.Headings("h1"), QStringList{"Registrations"});
     ASSERT_EQ(page.Tables().size(), 1u);
     const Rows rows = page.Tables()[0];
     ASSERT_EQ(rows.size(), 13u);
-    EXPECT_EQ(rows[0], (QStringList{"#", "Time", "Reader", "Medium", "Downloaded", "Totaliser"}));
+    EXPECT_EQ(rows[0],
+              (QStringList{"SN", "Time", "Reader", "iButton", "Downloaded", "Totalling count"}));
     EXPECT_EQ(rows[1].mid(0, 4), (QStringList{"1", Day1("08:00:00"), "0001", "P1"}));
     EXPECT_EQ(rows[1][5], "");
     EXPECT_EQ(rows[12].mid(0, 4), (QStringList{"12", "03.01.2026 00:00:00", "0001", "G1"}));
     EXPECT_EQ(rows[12][5], "0");
     ExpectOnlyStylesheets();
+}
+
+TEST_F(ReportRunTest, TheListingSpeaksTheLanguageInUse) {
+    using namespace TextEntries;
+    const BriselText serbian[] = {
+        S(145, "RB"),
+        S(136, "Vreme"),
+        S(32820, "iButton"),
+        S(33204, "Preuzeto"),
+        S(32824, "Brojač"),
+        S(33205, "Registracije"),
+        End(),
+    };
+    SetLanguageTexts(serbian);
+    const Terms terms{QString::fromUtf8("Čitač"),  "Kategorija", "Jedinica",
+                      QString::fromUtf8("Čitači"), "Kategorije", "Jedinice"};
+    const ReportJob job = MakeListingJob("Regs", terms, m_rpt);
+    SetLanguageTexts(nullptr);
+    const auto listener = Run(job);
+    ASSERT_TRUE(listener->Errors().isEmpty()) << listener->Errors().join("\n").toStdString();
+    const ReportPage page = ReportPage::Parse(listener->Report());
+    EXPECT_EQ(page.Headings("h1"), QStringList{"Registracije"});
+    ASSERT_EQ(page.Tables().size(), 1u);
+    EXPECT_EQ(page.Tables()[0][0],
+              (QStringList{"RB", "Vreme", QString::fromUtf8("Čitač"), "iButton", "Preuzeto",
+                           QString::fromUtf8("Brojač")}));
 }
 
 TEST_F(ReportRunTest, ReportsShowTheirStatesInOrder) {
