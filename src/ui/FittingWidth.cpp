@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
@@ -27,4 +28,15 @@ QString SampleMediaId(const QFontMetrics& metrics) {
         if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widest))
             widest = digit;
     return QString(16, widest);
+}
+
+void FitColumns(QTreeWidget& view, const std::vector<QString>& samples) {
+    int viewWidth = 2 * view.frameWidth() + view.verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < view.columnCount(); ++column) {
+        const QString sample = column < int(samples.size()) ? samples[column] : QString();
+        const int width = std::max(view.columnWidth(column), FittingWidth(view, column, sample));
+        view.setColumnWidth(column, width);
+        viewWidth += width;
+    }
+    view.setMinimumWidth(viewWidth);
 }

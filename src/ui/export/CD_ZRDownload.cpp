@@ -23,6 +23,8 @@ constexpr unsigned DateFrom = 1061;
 constexpr unsigned DateTo = 1052;
 
 constexpr int DatabaseLines = 4;
+// The edit's width in dialog units, a quarter of the font's average character each.
+constexpr int DatabaseWidth = 270;
 
 } // namespace
 
@@ -33,13 +35,16 @@ CD_ZRDownload::CD_ZRDownload(const ZRDownloadSettings& values, QWidget* parent)
       m_dateTo(MakeDatePicker(values.dateTo, this)), m_timeTo(MakeTimePicker(values.timeTo, this)) {
     m_database->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_database->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_database->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_database->setFixedHeight(
         m_database->fontMetrics().lineSpacing() * DatabaseLines +
         2 * (m_database->frameWidth() + int(m_database->document()->documentMargin())));
+    m_database->setMinimumWidth(m_database->fontMetrics().averageCharWidth() * DatabaseWidth / 4);
     m_database->setTabChangesFocus(true);
     ShowConnectionString();
     auto* select = new QPushButton(ControlText(SelectButton), this);
     connect(select, &QPushButton::clicked, this, &CD_ZRDownload::OnSelectDatabase);
+    setTabOrder(m_database, select);
 
     auto* period = new QGridLayout;
     period->addWidget(MakeLabel(DateFrom, m_dateFrom), 0, 0);

@@ -4,6 +4,7 @@
 #include "resources/Texts.h"
 #include "ui/DateTimePickers.h"
 #include "ui/FirstSelectedRow.h"
+#include "ui/FittingWidth.h"
 #include "ui/PlainList.h"
 #include "ui/registers/CHexEdit.h"
 #include "ui/registers/CompleteMediaID.h"
@@ -41,6 +42,11 @@ CD_ZRSettings::CD_ZRSettings(const DatabasePtr& database, QWidget* parent)
                            this)) {
     for (int code = 0; code <= HighestCode; ++code)
         m_code->addItem(QString::number(code));
+    // The widths suit the font the dialog was drawn for; a wider one would cut the texts.
+    FitColumns(*m_list, {TimestampText(CTimestamp(2028, 9, 28, 23, 58, 58)),
+                         SampleMediaId(m_list->fontMetrics())});
+    // The Tab key goes along the first row of fields, then the second.
+    setTabOrder(m_time, m_name);
 
     auto* fields = new QGridLayout;
     fields->addWidget(MakeLabel(MediaIdField, m_mediaId), 0, 0);

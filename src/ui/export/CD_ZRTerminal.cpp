@@ -4,6 +4,7 @@
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
 #include "ui/FirstSelectedRow.h"
+#include "ui/FittingWidth.h"
 #include "ui/PlainList.h"
 
 #include <QComboBox>
@@ -32,6 +33,7 @@ CD_ZRTerminal::CD_ZRTerminal(const DatabasePtr& database, const QString& readers
       m_list(MakePlainList(
           {{LoadString(32819), 48}, {LoadString(32818), 156}, {LoadString(202), 48}}, this)) {
     setWindowTitle(FormatString(ExportTexts::TerminalsCaption, readersTerm));
+    FitColumns(*m_list, {});
     m_number->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
 

@@ -8,9 +8,13 @@
 
 void CZRMappingDialog::LayOut(QGridLayout* fields, unsigned addButton, unsigned removeButton,
                               QTreeWidget* list) {
+    QPushButton* add = MakeButton(addButton, [this] { OnAdd(); });
+    QPushButton* remove = MakeButton(removeButton, [this] { OnRemove(); });
+    // The Tab key goes from the fields to the buttons, then to the list.
+    setTabOrder(remove, list);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeButton(addButton, [this] { OnAdd(); }));
-    buttons->addWidget(MakeButton(removeButton, [this] { OnRemove(); }));
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
     buttons->addStretch();
     auto* body = new QVBoxLayout;
     body->addLayout(fields);

@@ -14,11 +14,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTimeEdit>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -119,18 +116,8 @@ QLayout* CD_Holders::MakeMediaPanel() {
 
 void CD_Holders::FitMediaColumns() {
     // The widths suit the font the dialog was drawn for; a wider one would cut the texts.
-    const QString samples[] = {
-        HolderMedium{CTimestamp(2028, 9, 28, 23, 58, 58), {}}.ValidFromText(),
-        SampleMediaId(m_mediaList->fontMetrics())};
-    int listWidth =
-        2 * m_mediaList->frameWidth() + m_mediaList->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < 2; ++column) {
-        const int width = std::max(m_mediaList->columnWidth(column),
-                                   FittingWidth(*m_mediaList, column, samples[column]));
-        m_mediaList->setColumnWidth(column, width);
-        listWidth += width;
-    }
-    m_mediaList->setMinimumWidth(listWidth);
+    FitColumns(*m_mediaList, {HolderMedium{CTimestamp(2028, 9, 28, 23, 58, 58), {}}.ValidFromText(),
+                              SampleMediaId(m_mediaList->fontMetrics())});
 }
 
 std::optional<Holder> CD_Holders::SelectedHolder() const {

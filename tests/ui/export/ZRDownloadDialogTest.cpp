@@ -4,6 +4,7 @@
 #include "support/env/QtPrinters.h"
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/TestApplication.h"
+#include "support/gui/WidgetTexts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -60,6 +61,13 @@ TEST_F(ZRDownloadDialogTest, ShowsTheValuesAndGivesBackTheDatesAndTimesPicked) {
     EXPECT_EQ(picked.connectionString, "DSN=Other");
     EXPECT_EQ(picked.From(), CTimestamp(2024, 1, 31, 7, 0, 5));
     EXPECT_EQ(picked.To(), CTimestamp(2024, 2, 29, 23, 59, 59));
+}
+
+TEST_F(ZRDownloadDialogTest, TheTabKeyGoesFromTheStringToSelectThenThroughThePeriod) {
+    CD_ZRDownload dialog(ZRDownloadSettings{});
+    EXPECT_EQ(TabOrder(dialog),
+              (QStringList{"QPlainTextEdit", "&Select...", "QDateEdit", "QTimeEdit", "QDateEdit",
+                           "QTimeEdit", "OK", "Cancel"}));
 }
 
 TEST_F(ZRDownloadDialogTest, ThePasswordIsShownMaskedAndKeptWhenTheStringIsEdited) {

@@ -6,10 +6,12 @@
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/MessageBoxRecorder.h"
 #include "support/gui/TestApplication.h"
+#include "support/gui/WidgetTexts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -158,6 +160,22 @@ TEST_F(ZRSettingsDialogTest, ADialogThatCouldNotOpenItsTransactionOffersOnlyCanc
     EXPECT_TRUE(Button(*dialog, "Cancel")->isEnabled());
 }
 
+TEST_F(ZRSettingsDialogTest, TheTabKeyGoesRowByRowAndTheListShowsItsTextsWhole) {
+    db.Execute("execute procedure sp_add_zr_act(?,?,?,?)",
+               {"0123456789ABCDEF", "2028-09-28 23:58:58", "14", "Lunch"});
+    const auto dialog = Open();
+    EXPECT_EQ(TabOrder(*dialog),
+              (QStringList{"CHexEdit", "QDateEdit", "QTimeEdit", "QLineEdit", "QComboBox", "&Add",
+                           "&Remove", "QTreeWidget", "OK", "Cancel"}));
+    const auto& list = *dialog->findChild<QTreeWidget*>();
+    ASSERT_EQ(list.topLevelItemCount(), 1);
+    for (int column = 0; column < list.columnCount(); ++column) {
+        const QString text = list.topLevelItem(0)->text(column);
+        EXPECT_LT(list.fontMetrics().horizontalAdvance(text), list.columnWidth(column))
+            << text.toStdString();
+    }
+}
+
 class ZRTerminalDialogTest : public ZRMappingDialogsTest {
 protected:
     std::unique_ptr<CD_ZRTerminal> Open() {
@@ -198,6 +216,15 @@ TEST_F(ZRTerminalDialogTest, NumbersFromZeroTo65535AreGivenToTheChosenReader) {
 
     PressButton(*dialog, QDialogButtonBox::AcceptRole);
     EXPECT_EQ(Terminals(), (Rows{{"0002", "0"}, {"01A3", "65535"}}));
+}
+
+TEST_F(ZRTerminalDialogTest, TheTabKeyGoesFromTheFieldsToTheButtonsAndHeadingsShowWhole) {
+    const auto dialog = Open();
+    EXPECT_EQ(TabOrder(*dialog), (QStringList{"QComboBox", "QLineEdit", "Add", "Remove",
+                                              "QTreeWidget", "OK", "Cancel"}));
+    const auto& list = *dialog->findChild<QTreeWidget*>();
+    for (int column = 0; column < list.columnCount(); ++column)
+        EXPECT_LE(list.header()->sectionSizeHint(column), list.columnWidth(column)) << column;
 }
 
 TEST_F(ZRTerminalDialogTest, CancelAfterAddsAndRemovesLeavesTheNumbersAsTheyWere) {
