@@ -293,16 +293,17 @@ void C_BriselDoc::ImportFromDb(ImportTarget target, const QString& pluralTerm) {
 }
 
 void C_BriselDoc::ZRExport(bool silent) {
-    // The registrations a download has sent the writer belong to the period too.
-    if (m_writer)
-        m_writer->WaitUntilStored();
     ZRExportResult result;
     {
-        AutoCS regStoreLock(&RegStoreLock);
-        AutoCS exportLock(&ExportLock);
+        // The window waits for the writer too, so the cursor says so from the start.
         std::optional<CDocWaitCursor> wait;
         if (!silent)
             wait.emplace(m_ui);
+        // The registrations a download has sent the writer belong to the period too.
+        if (m_writer)
+            m_writer->WaitUntilStored();
+        AutoCS regStoreLock(&RegStoreLock);
+        AutoCS exportLock(&ExportLock);
         result = RunZRExport(theDatabase, ZRDownloadSettings::Load(Settings::Instance()));
     }
     if (silent)

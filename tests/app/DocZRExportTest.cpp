@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -127,20 +129,32 @@ TEST_F(DocZRExportTest, AnExportStartedWhileTheWriterIsStillStoringWaitsForIt) {
         AddRecord(QString::asprintf("4E0000%08X01", 0x12345600 + use), 2 * use);
         AddRecord(Break, 2 * use + 1);
     }
-    {
-        // Something else is storing: the writer is held at the download's start.
-        std::lock_guard<std::recursive_mutex> storing(RegStoreLock);
-        m_doc->StartDownload(true);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (m_doc->Terminal().WorkerRunning && std::chrono::steady_clock::now() < deadline)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto waitFor = [deadline](const std::function<bool()>& done) {
+        while (!done() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        ASSERT_FALSE(m_doc->Terminal().WorkerRunning);
-        ASSERT_TRUE(m_doc->IsDownloading());
-    }
+        return done();
+    };
+    // Something else is storing: the writer is held at the download's start until the export
+    // shows that it waits.
+    std::atomic<bool> storing = false;
+    std::thread other([&] {
+        std::lock_guard<std::recursive_mutex> lock(RegStoreLock);
+        storing = true;
+        waitFor([this] { return m_ui.Events().contains("wait:on"); });
+    });
+    ASSERT_TRUE(waitFor([&] { return storing.load(); }));
+    m_doc->StartDownload(true);
+    EXPECT_TRUE(waitFor([this] { return !m_doc->Terminal().WorkerRunning; }));
+    EXPECT_TRUE(m_doc->IsDownloading());
     m_doc->ZRExport(false);
+    other.join();
     EXPECT_FALSE(m_doc->IsDownloading());
     EXPECT_EQ(m_ui.Events("info:"), QStringList{"info:20 records downloaded."});
     EXPECT_EQ(m_zentra.Received().size(), Uses);
+    // The window showed the wait cursor while the writer was still storing.
+    const QStringList events = m_ui.Events();
+    EXPECT_LT(events.indexOf("wait:on"), events.indexOf("hide")) << events.join(", ").toStdString();
 }
 
 } // namespace
