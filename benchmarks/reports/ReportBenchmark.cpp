@@ -156,8 +156,11 @@ int main(int argc, char** argv) {
     TestDatabase database(TestDatabase::Content::Schema, env.programFolder().toStdString());
     const double fill = Seconds([&] { Fill(database.Database()); });
     std::printf("fill: %d registrations in %.2f s\n", kRegistrations, fill);
-    // Reports run on the connection the program made at its start, not on the one that
-    // filled the tables: on that one, the engine runs sp_report many times slower.
+    // Reports run on a new connection, as in the program, which never makes the schema: the
+    // engine keeps, for a connection's life, the plans it made for sp_report when the
+    // registers were empty (here, when the schema was made), which are many times slower once
+    // they are filled. A connection that first runs sp_report with the registers filled keeps
+    // fast plans however many registrations come after.
     database.Release();
 
     // The XML for the reference tools, written first: it also warms the engine's cache.
