@@ -154,7 +154,10 @@ TEST_F(DownloadTest, StopTakesEffectAfterTheCurrentRecord) {
 
     EXPECT_EQ(StoredRegs(), std::vector<StoredReg>{Stored(records[0], "01A3")});
     EXPECT_EQ(RecordsFileBytes(m_today).toStdString(), Line(records[0]));
-    EXPECT_EQ(m_reader.Received(), Wake + StatusRequest + RecordRequest + Ack);
+    // The ACK is the last byte on the line: the reader's side may still be reading it.
+    const std::string sent = Wake + StatusRequest + RecordRequest + Ack;
+    EXPECT_TRUE(m_reader.WaitForReceived(sent.size(), 5000));
+    EXPECT_EQ(m_reader.Received(), sent);
     EXPECT_EQ(m_reporter.Events("text:"), QStringList{"text:Aborted."});
     EXPECT_TRUE(LogLines().isEmpty());
     EXPECT_TRUE(m_reporter.Events("box:").isEmpty());
