@@ -118,9 +118,11 @@ void COdbcConnection::EndTransaction(SQLSMALLINT completion) {
         throw COdbcException("No transaction is open");
     CheckOdbc(SQLEndTran(SQL_HANDLE_DBC, m_handle, completion), SQL_HANDLE_DBC, m_handle);
     m_inTransaction = false;
-    CheckOdbc(SQLSetConnectAttrW(m_handle, SQL_ATTR_AUTOCOMMIT,
-                                 reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), SQL_IS_UINTEGER),
-              SQL_HANDLE_DBC, m_handle);
+    // The transaction has ended as asked: a failure to return to autocommit must not report a
+    // commit as failed, or the caller would send the same work again. The next BeginTransaction
+    // sets the mode anew.
+    SQLSetConnectAttrW(m_handle, SQL_ATTR_AUTOCOMMIT,
+                       reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), SQL_IS_UINTEGER);
 }
 
 void COdbcConnection::CheckOpen() const {
