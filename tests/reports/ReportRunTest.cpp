@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -334,6 +335,50 @@ TEST_F(ReportRunTest, AFailureShowsOneErrorAndAPageThatSaysSo) {
         QFile::remove(m_rpt + "stop.xsl");
         ExpectOnlyStylesheets();
     }
+}
+
+// Such characters come in with imports; XML allows none of them, so each is shown as U+FFFD.
+TEST_F(ReportRunTest, NamesHoldingCharactersXmlForbidsStillShowTheirRows) {
+    std::vector<char32_t> forbidden = {0x0B, 0x0C, 0xFFFE, 0xFFFF};
+    for (char32_t c = 0x01; c <= 0x08; ++c)
+        forbidden.push_back(c);
+    for (char32_t c = 0x0E; c <= 0x1F; ++c)
+        forbidden.push_back(c);
+    const auto holding = [](const char* name, char32_t c) {
+        return QString(name) + QString::fromUcs4(&c, 1);
+    };
+    TestDatabase db;
+    db.Execute("execute procedure sp_add_term( ?, ? )",
+               {"0001", holding("Gate", 0x1A).toStdString()});
+    db.Execute("execute procedure SP_ADD_UNIT( ?, ? )",
+               {"U1", holding("North", 0x0C).toStdString()});
+    db.Query("execute procedure SP_ADD_UNIT_MEDIAID( ?, ?, ? )",
+             {"U1", "P1", "2026-01-01 00:00:00"});
+    std::vector<TestDatabase::Registration> registrations = {{"0001", "2026-01-01 07:00:00", "P1"}};
+    for (size_t i = 0; i < forbidden.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        db.Execute("execute procedure sp_add_category( ?, ? )",
+                   {"C" + n, holding("Cat", forbidden[i]).toStdString()});
+        db.Query("execute procedure sp_add_category_mediaid( ?, ?, ? )",
+                 {"C" + n, "G" + n, "2026-01-01 00:00:00"});
+        registrations.push_back(
+            {"0001", QTime(8, 0).addSecs(60 * int(i)).toString("2026-01-01 HH:mm:ss").toStdString(),
+             "G" + n});
+    }
+    db.AddRegistrations(registrations);
+
+    const auto listener = Run(Job("default.xsl"), db.Database());
+    ASSERT_TRUE(listener->Errors().isEmpty()) << listener->Errors().join("\n").toStdString();
+    const std::vector<Rows> tables = ReportPage::Parse(listener->Report()).Tables();
+    ASSERT_EQ(tables.size(), 1u);
+    const Rows& rows = tables[0];
+    ASSERT_EQ(rows.size(), forbidden.size() + 2);
+    const QString replaced = QString(QChar(0xFFFD));
+    EXPECT_EQ(rows[1][1], "Gate" + replaced + " (0001)");
+    EXPECT_EQ(rows[1][3], "North" + replaced + " (U1)");
+    for (size_t i = 0; i < forbidden.size(); ++i)
+        EXPECT_EQ(rows[i + 2][2], QString("Cat%1 (C%2)").arg(replaced).arg(i + 1))
+            << "U+" << std::hex << static_cast<unsigned>(forbidden[i]);
 }
 
 TEST_F(ReportRunTest, ADatabaseFailureShowsTheEnginesText) {
