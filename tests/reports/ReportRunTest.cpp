@@ -307,6 +307,16 @@ TEST_F(ReportRunTest, AFailureShowsOneErrorAndAPageThatSaysSo) {
              job.params.StylesheetPath = m_rpt + "bad.xsl";
          },
          "bad.xsl"},
+        {"unknown instruction",
+         [&](ReportJob& job) {
+             WriteFileBytes(m_rpt + "bad.xsl",
+                            "<xsl:stylesheet version='1.0' "
+                            "xmlns:xsl='http://www.w3.org/1999/XSL/Transform'><xsl:template "
+                            "match='/'><p><xsl:bogus-element/></p></xsl:template>"
+                            "</xsl:stylesheet>");
+             job.params.StylesheetPath = m_rpt + "bad.xsl";
+         },
+         "xsl:bogus-element"},
         {"stylesheet that stops",
          [&](ReportJob& job) {
              WriteFileBytes(m_rpt + "stop.xsl",

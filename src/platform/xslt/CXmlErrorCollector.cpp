@@ -11,14 +11,22 @@ namespace {
 // The collector of this thread; libxml2 keeps its handlers per thread as well.
 thread_local std::string* tText = nullptr;
 
+void EndLine(std::string& text) {
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
+}
+
+// One message a line: libxml2 ends some of its messages with a line end and some without.
 void CollectStructured(void*, xmlErrorPtr error) {
     if (!tText || !error || !error->message)
         return;
+    EndLine(*tText);
     if (error->file) {
         *tText += error->file;
         *tText += ':' + std::to_string(error->line) + ": ";
     }
     *tText += error->message;
+    EndLine(*tText);
 }
 
 } // namespace

@@ -71,6 +71,18 @@ std::string WriteFile(const std::string& path, const char* data, size_t size) {
     return {};
 }
 
+// libxslt counts an instruction it does not know as a warning. XSLT 1.0 makes it an error,
+// except in a stylesheet of a later version, whose unknown parts are passed over.
+bool HasWarnings(xsltStylesheetPtr style) {
+    for (; style; style = style->next) {
+        if (style->warnings > 0 && !style->forwards_compatible)
+            return true;
+        if (HasWarnings(style->imports))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 struct CXslTransformation::Stylesheet {
@@ -106,7 +118,7 @@ bool CXslTransformation::LoadStylesheet(const std::string& path) {
     if (style)
         document.release();
     auto compiled = style ? std::make_unique<Stylesheet>(style) : nullptr;
-    if (!style || style->errors > 0)
+    if (!style || style->errors > 0 || HasWarnings(style))
         return Fail("The stylesheet " + path + " is not valid.");
     m_stylesheet = std::move(compiled);
     return true;

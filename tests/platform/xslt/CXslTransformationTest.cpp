@@ -108,7 +108,11 @@ TEST_F(XslTransformationTest, AStylesheetThatCannotBeUsedFailsWithItsReason) {
         {"not a stylesheet", "<html><body/></html>", "is not valid"},
         {"bad XPath", Stylesheet("<xsl:value-of select='data/row[@n ='/>"), "is not valid"},
         {"no select", Stylesheet("<xsl:value-of/>"), "is not valid"},
+        {"unknown instruction", Stylesheet("<xsl:bogus-element/>"), "xsl:bogus-element"},
+        {"unknown instruction imported", Stylesheet("x", "<xsl:import href='bogus.xsl'/>"),
+         "is not valid"},
     };
+    Write("bogus.xsl", Stylesheet("<p><xsl:bogus-element/></p>"));
     for (const Case& c : cases) {
         QFile::remove(m_dir.filePath("style.xsl"));
         if (!c.bytes.isEmpty())
@@ -121,6 +125,27 @@ TEST_F(XslTransformationTest, AStylesheetThatCannotBeUsedFailsWithItsReason) {
         EXPECT_FALSE(transformation.Transform(Write("report.xml", kRowsXml), Path("out.htm")));
         EXPECT_FALSE(QFile::exists(m_dir.filePath("out.htm"))) << c.what;
     }
+}
+
+// A later version's instructions are passed over, as XSLT 1.0 asks.
+TEST_F(XslTransformationTest, AStylesheetOfALaterVersionSkipsWhatItDoesNotKnow) {
+    QByteArray later = Stylesheet("<xsl:bogus-element><xsl:fallback>old</xsl:fallback>"
+                                  "</xsl:bogus-element>");
+    later.replace("stylesheet version='1.0'", "stylesheet version='2.0'");
+    CXslTransformation transformation;
+    ASSERT_TRUE(Run(transformation, later)) << transformation.Errors();
+    EXPECT_EQ(Output(), "old");
+}
+
+TEST_F(XslTransformationTest, EachMessageHasALineOfItsOwn) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.xsl"));
+    CXslTransformation transformation;
+    EXPECT_FALSE(transformation.LoadStylesheet(Path("folder.xsl")));
+    const QStringList lines = QString::fromStdString(transformation.Errors()).split('\n');
+    EXPECT_TRUE(lines.contains("Is a directory")) << transformation.Errors();
+    EXPECT_TRUE(
+        lines.contains(QString::fromStdString(Path("folder.xsl")) + ":1: Document is empty"))
+        << transformation.Errors();
 }
 
 TEST_F(XslTransformationTest, FailsOnInputItCannotReadOrAStylesheetThatStops) {
