@@ -1,7 +1,10 @@
 #include "support/brisel/BriselAppFixture.h"
 #include "support/env/QtPrinters.h"
 #include "support/export/ZentraReportsTestDatabase.h"
+#include "support/pg/PgTestRole.h"
 
+#include "platform/settings/ProtectedString.h"
+#include "platform/settings/SettingsFile.h"
 #include "ui/CMainFrame.h"
 
 #include <QDateEdit>
@@ -115,6 +118,43 @@ TEST_F(ExportCommandsTest, DownloadInTheDatabaseMenuExportsThePeriodChosenAndKee
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_EQ(m_zentra.Received().size(), 1);
     Finish();
+}
+
+TEST_F(ExportCommandsTest, APasswordHoldingABraceIsShownMaskedAndKeptForTheNextDownload) {
+    const PgTestRole role("Se}cr;et");
+    const QString connectionString = role.LogIn(m_zentra.ConnectionString());
+    ASSERT_TRUE(connectionString.contains("PWD={Se}}cr;et}")) << connectionString.toStdString();
+    PrepareDatabase();
+    ASSERT_TRUE(Start());
+    AnswerDownloadDialog(connectionString);
+    Frame().Trigger(ZRDownload);
+    std::vector<Box> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "1 records downloaded.");
+
+    // OK on the string as shown downloads February with the password kept.
+    QString shown;
+    AnswerDialogs([&shown](QDialog& dialog) {
+        shown = dialog.findChild<QPlainTextEdit*>()->toPlainText();
+        const QList<QDateEdit*> dates = dialog.findChildren<QDateEdit*>();
+        ASSERT_EQ(dates.size(), 2);
+        dates[0]->setDate(QDate(2024, 2, 1));
+        dates[1]->setDate(QDate(2024, 2, 29));
+        ClickOk(dialog);
+    });
+    Frame().Trigger(ZRDownload);
+    EXPECT_TRUE(shown.endsWith(";PWD=********")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("cr;et")) << shown.toStdString();
+    boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "1 records downloaded.");
+    EXPECT_EQ(m_zentra.Received(),
+              (QStringList{"12345678|2024-01-31|2024-01-31 08:00:00|999|7|3",
+                           "87654321|2024-02-01|2024-02-01 08:00:00|999|7|3"}));
+    Finish();
+    const std::optional<QString> stored = SettingsFile().ReadString("Settings", "ZRConnStr");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(UnprotectString(*stored), connectionString);
 }
 
 } // namespace

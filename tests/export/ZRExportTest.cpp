@@ -4,6 +4,7 @@
 #include "support/db/TestDatabase.h"
 #include "support/env/QtPrinters.h"
 #include "support/export/ZentraReportsTestDatabase.h"
+#include "support/pg/PgTestRole.h"
 
 #include <QTemporaryDir>
 
@@ -157,6 +158,22 @@ TEST_F(ZRExportTest, ADatabaseThatCannotBeOpenedFailsBeforeBriselDbIsRead) {
         EXPECT_FALSE(result.failure.contains("The database is not connected"))
             << result.failure.toStdString();
     }
+}
+
+TEST_F(ZRExportTest, APasswordHoldingBracesSemicolonsAndBlanksLogsIn) {
+    AddUse("0001", "4E00001234567801", "2024-01-31 08:00:00", Break, "2024-01-31 08:05:00");
+    const PgTestRole role(QString::fromUtf8(" Se}cr;et {Šž}= "));
+    // The server checks it: a password cut at the brace is refused.
+    m_settings.connectionString = role.LogIn(m_zentra.ConnectionString(), " Se");
+    ZRExportResult result = Run();
+    EXPECT_FALSE(result.Succeeded());
+    EXPECT_TRUE(result.failure.contains("password authentication failed"))
+        << result.failure.toStdString();
+
+    m_settings.connectionString = role.LogIn(m_zentra.ConnectionString());
+    result = Run();
+    ASSERT_TRUE(result.Succeeded()) << result.failure.toStdString();
+    EXPECT_EQ(m_zentra.Received(), QStringList{"12345678|2024-01-31|2024-01-31 08:00:00|999|7|3"});
 }
 
 } // namespace

@@ -12,7 +12,33 @@ bool SameKey(const QString& a, const QString& b) {
 
 // Only where the text could not be read back otherwise: not every driver takes braces.
 bool NeedsBraces(const QString& value) {
-    return value.contains(';') || value.startsWith('{');
+    return value.contains(';') || value.contains('}') || value.startsWith('{');
+}
+
+// Inside braces a "}" is written twice.
+QString Braced(const QString& value) {
+    return '{' + QString(value).replace('}', QStringLiteral("}}")) + '}';
+}
+
+// The value in braces that opens at `open`; `end` is set past its closing brace, or to the end
+// of a text that never closes it.
+QString ReadBraced(const QString& text, qsizetype open, qsizetype& end) {
+    QString value;
+    qsizetype at = open + 1;
+    while (at < text.size()) {
+        if (text[at] == '}') {
+            if (at + 1 < text.size() && text[at + 1] == '}') {
+                value += '}';
+                at += 2;
+                continue;
+            }
+            end = at + 1;
+            return value;
+        }
+        value += text[at++];
+    }
+    end = text.size();
+    return value;
 }
 
 } // namespace
@@ -36,9 +62,7 @@ CConnectionString::CConnectionString(const QString& text) {
             ++start;
         qsizetype end;
         if (start < text.size() && text[start] == '{') {
-            const qsizetype close = text.indexOf('}', start + 1);
-            end = close < 0 ? text.size() : close + 1;
-            attribute.value = text.mid(start + 1, (close < 0 ? text.size() : close) - start - 1);
+            attribute.value = ReadBraced(text, start, end);
             attribute.from = start;
             attribute.to = end;
             const qsizetype next = text.indexOf(';', end);
@@ -81,7 +105,7 @@ QString CConnectionString::Text() const {
     QStringList parts;
     for (const Attribute& attribute : m_attributes) {
         parts << attribute.key + '=' +
-                     (NeedsBraces(attribute.value) ? '{' + attribute.value + '}' : attribute.value);
+                     (NeedsBraces(attribute.value) ? Braced(attribute.value) : attribute.value);
     }
     return parts.join(';');
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 // The attributes of an ODBC connection string: "KEY=value" pairs separated by ";", a value
-// in braces when it holds a ";". Keys compare without case; the order of the attributes is
-// kept.
+// in braces when it holds a ";" or a "}" or starts with "{", each "}" inside the braces
+// written "}}". Keys compare without case; the order of the attributes is kept.
 class CConnectionString {
 public:
     struct Attribute {

@@ -101,3 +101,63 @@ INSTANTIATE_TEST_SUITE_P(
                       UnmaskCase{"", "DSN=a;PWD=secret", ""}));
 
 } // namespace
+
+// A value as a user may type it, the way it is written in the string, and the string with
+// the value as the password, masked.
+struct ValueCase {
+    const char* value;
+    const char* written;
+};
+
+void PrintTo(const ValueCase& c, std::ostream* out) {
+    *out << c.value;
+}
+
+class ConnectionStringValue : public ::testing::TestWithParam<ValueCase> {
+protected:
+    static QString Value() { return QString::fromUtf8(GetParam().value); }
+    static QString Built() {
+        CConnectionString text;
+        text.Set("DSN", "Sales");
+        text.Set("PWD", Value());
+        text.Set("UID", "me");
+        return text.Text();
+    }
+};
+
+TEST_P(ConnectionStringValue, IsWrittenByTheOdbcRuleAndReadBackWhole) {
+    const QString built = Built();
+    EXPECT_EQ(built, "DSN=Sales;PWD=" + QString::fromUtf8(GetParam().written) + ";UID=me");
+    const CConnectionString parsed(built);
+    EXPECT_EQ(parsed.Value("PWD"), Value());
+    EXPECT_EQ(parsed.Value("UID"), "me");
+    EXPECT_EQ(parsed.Text(), built);
+}
+
+TEST_P(ConnectionStringValue, AsAPasswordIsMaskedWholeAndPutBackUnchanged) {
+    const QString built = Built();
+    const QString shown = MaskConnectionString(built);
+    EXPECT_EQ(shown, "DSN=Sales;PWD=********;UID=me");
+    EXPECT_EQ(UnmaskConnectionString(shown, built), built);
+    // The same value under the other key, first in the string.
+    const QString other = "Password=" + QString::fromUtf8(GetParam().written) + ";DSN=x";
+    EXPECT_EQ(MaskConnectionString(other), "Password=********;DSN=x");
+    EXPECT_EQ(UnmaskConnectionString(MaskConnectionString(other), other), other);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConnectionStringValue,
+    ::testing::Values(ValueCase{"Se}cr;et", "{Se}}cr;et}"}, ValueCase{"ab}cd;ef", "{ab}}cd;ef}"},
+                      ValueCase{"a}b", "{a}}b}"}, ValueCase{"}", "{}}}"}, ValueCase{"}}", "{}}}}}"},
+                      ValueCase{"x;", "{x;}"}, ValueCase{"{start", "{{start}"},
+                      ValueCase{"{}", "{{}}}"}, ValueCase{"in{side", "in{side"},
+                      ValueCase{"a=b=c", "a=b=c"}, ValueCase{" padded ", " padded "},
+                      ValueCase{"two words", "two words"}, ValueCase{"Šifra čćžđ", "Šifra čćžđ"},
+                      ValueCase{"Ž}; ={", "{Ž}}; ={}"}));
+
+TEST(ConnectionString, ABraceLeftOpenTakesTheRestOfTheText) {
+    const CConnectionString parsed("DSN=a;PWD={se}}cret;UID=me");
+    EXPECT_EQ(parsed.Value("PWD"), "se}cret;UID=me");
+    EXPECT_FALSE(parsed.Has("UID"));
+    EXPECT_EQ(MaskConnectionString("DSN=a;PWD={se}}cret;UID=me"), "DSN=a;PWD=********");
+}

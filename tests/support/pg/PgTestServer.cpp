@@ -1,6 +1,8 @@
 #include "support/pg/PgTestServer.h"
 
 #include "platform/odbc/CConnectionString.h"
+#include "platform/odbc/COdbcConnection.h"
+#include "platform/odbc/COdbcStatement.h"
 #include "support/odbc/TestDrivers.h"
 
 #include <QFile>
@@ -30,6 +32,12 @@ QString ConnectionString(const QString& socketFolder, const QString& database) {
     text.Set("DATABASE", database);
     text.Set("UID", "postgres");
     return text.Text();
+}
+
+void Execute(const QString& sql) {
+    COdbcConnection connection;
+    connection.Open(ConnectionString("postgres"));
+    COdbcStatement(connection).Execute(sql);
 }
 
 } // namespace PgTestServer

@@ -3,7 +3,8 @@
 # temporary folder and starts it on a Unix socket in that folder only (no TCP); the folder's
 # path is written to the file STATE, where the tests read it. `pg_server.sh stop STATE` stops
 # the server and removes the folder. The server refuses to run as root, so as root the cluster
-# belongs to the package's user "postgres".
+# belongs to the package's user "postgres". Members of the role "brisel_password_login" must
+# give their password; every other role is trusted.
 set -euo pipefail
 
 action=$1
@@ -55,6 +56,10 @@ start)
         cat "$folder/initdb.log" >&2
         exit 1
     }
+    hba="$folder/data/pg_hba.conf"
+    { echo "local all +brisel_password_login scram-sha-256"; cat "$hba"; } >"$hba.new"
+    cat "$hba.new" >"$hba"
+    rm -f "$hba.new"
     # Enough connections for every test of a parallel run.
     as_owner "$bindir/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 \
         -o "-c listen_addresses='' -c unix_socket_directories='$folder' -c max_connections=200 -c fsync=off" \
@@ -62,6 +67,8 @@ start)
         cat "$folder/server.log" >&2
         exit 1
     }
+    as_owner "$bindir/psql" -h "$folder" -U postgres -d postgres -q -v ON_ERROR_STOP=1 \
+        -c "CREATE ROLE brisel_password_login NOLOGIN" >/dev/null
     ;;
 stop)
     stop_server

@@ -83,6 +83,16 @@ TEST_F(ZRDownloadDialogTest, ThePasswordIsShownMaskedAndKeptWhenTheStringIsEdite
               "DRIVER=PostgreSQL;SERVER=zr2;UID=brisel;PWD={s3;cret}");
 }
 
+TEST_F(ZRDownloadDialogTest, APasswordHoldingADoubledBraceIsMaskedWholeAndOkKeepsIt) {
+    ZRDownloadSettings values;
+    values.connectionString = "DSN=zr;Pwd={Se}}cr;et};UID=brisel";
+    CD_ZRDownload dialog(values);
+    EXPECT_EQ(Database(dialog).toPlainText(), "DSN=zr;Pwd=********;UID=brisel");
+    PressButton(dialog, QDialogButtonBox::AcceptRole);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Values().connectionString, values.connectionString);
+}
+
 TEST_F(ZRDownloadDialogTest, SelectBuildsANewStringOrEditsTheOneThere) {
     CD_ZRDownload dialog(ZRDownloadSettings{});
     QPushButton* select = nullptr;

@@ -7,6 +7,8 @@
 #include "support/gui/TestApplication.h"
 #include "support/gui/WidgetTexts.h"
 #include "support/odbc/SqliteTestSource.h"
+#include "support/pg/PgTestDatabase.h"
+#include "support/pg/PgTestRole.h"
 #include "ui/import/CD_DataLink.h"
 #include "ui/import/RunDbImportWizard.h"
 
@@ -236,6 +238,43 @@ TEST_F(DbImportWizardTest, APasswordIsShownMaskedButHandedOver) {
             })});
     EXPECT_TRUE(finished);
     EXPECT_EQ(params.connectionString, withPassword.Text());
+}
+
+TEST_F(DbImportWizardTest, APasswordHoldingABraceTypedInTheConnectionDialogOpensTheSource) {
+    PgTestDatabase source;
+    source.Execute({"CREATE TABLE staff (id TEXT, name TEXT, media TEXT)"});
+    const QString password = "ab}cd;ef";
+    const PgTestRole role(password);
+    CConnectionString withoutPassword(role.LogIn(source.ConnectionString()));
+    withoutPassword.Remove("PWD");
+    params.connectionString = withoutPassword.Text();
+    const bool finished =
+        Run(ImportTarget::Categories,
+            {PlayWizard([](QWizard& wizard) {
+                 wizard.next();
+                 ClickButton(*wizard.currentPage(), "&Select...");
+                 EXPECT_TRUE(ShownConnection(wizard).endsWith(";PWD=********"))
+                     << ShownConnection(wizard).toStdString();
+                 wizard.next();
+                 ASSERT_EQ(Boxes(wizard).size(), 4);
+                 EXPECT_EQ(Items(Boxes(wizard)[0]), QStringList{"staff"});
+                 Choose(wizard, {"staff", "id", "name", "media"});
+                 wizard.next();
+                 const QString overview =
+                     wizard.currentPage()->findChild<QPlainTextEdit*>()->toPlainText();
+                 EXPECT_TRUE(overview.endsWith(";PWD=********")) << overview.toStdString();
+                 wizard.button(QWizard::FinishButton)->click();
+             }),
+             [&password](QWidget* widget) {
+                 auto* dialog = qobject_cast<CD_DataLink*>(widget);
+                 ASSERT_NE(dialog, nullptr) << widget->metaObject()->className();
+                 dialog->findChild<QLineEdit*>("password")->setText(password);
+                 PressButton(*dialog, QDialogButtonBox::AcceptRole);
+             }});
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(Messages(), QStringList());
+    EXPECT_EQ(CConnectionString(params.connectionString).Value("PWD"), password);
+    EXPECT_EQ(params.connectionString, role.LogIn(source.ConnectionString()));
 }
 
 } // namespace
