@@ -5,6 +5,7 @@
 #include "ui/CMessageBox.h"
 #include "ui/CWaitCursor.h"
 #include "ui/FirstSelectedRow.h"
+#include "ui/FittingWidth.h"
 #include "ui/PlainList.h"
 
 #include <QGridLayout>
@@ -35,6 +36,9 @@ CD_Terminals::CD_Terminals(const DatabasePtr& database, CTerminalLink& link,
       m_singular(singular), m_serial(new QLineEdit(this)), m_name(new QLineEdit(this)),
       m_list(MakePlainList({{LoadString(32818), 180}, {LoadString(32819), 50}}, this)) {
     setWindowTitle(plural);
+    // The widths suit the font the dialog was drawn for; a wider one or a longer heading
+    // would cut the texts.
+    FitColumns(*m_list, {});
     m_serial->setReadOnly(true);
     m_serial->setMaxLength(SerialLength);
     m_name->setMaxLength(NameLength);

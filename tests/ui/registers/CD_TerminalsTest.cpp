@@ -5,18 +5,22 @@
 #include "support/env/TestEnvironment.h"
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/MessageBoxRecorder.h"
+#include "support/gui/SerbianTexts.h"
 #include "support/gui/TestApplication.h"
 #include "support/gui/WidgetTexts.h"
 #include "support/reader/CFakeReader.h"
 #include "support/reader/FastTiming.h"
 #include "terminal/CTerminalLink.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using Rows = TestDatabase::Rows;
 
@@ -151,6 +155,20 @@ TEST_F(CD_TerminalsTest, TheTabKeyGoesFromEachFieldToItsButton) {
     const auto dialog = Open();
     EXPECT_EQ(TabOrder(*dialog), (QStringList{"QLineEdit", "R&efresh", "QLineEdit", "&Add",
                                               "&Remove", "QTreeWidget", "OK", "Cancel"}));
+}
+
+TEST_F(CD_TerminalsTest, BothHeadingsShowWholeInEitherLanguage) {
+    for (const bool serbian : {false, true}) {
+        SCOPED_TRACE(serbian ? "Serbian" : "English");
+        std::optional<SerbianTexts> texts;
+        if (serbian)
+            texts.emplace();
+        const auto dialog = Open();
+        const auto& list = *dialog->findChild<QTreeWidget*>();
+        EXPECT_EQ(list.headerItem()->text(1), serbian ? "Serijski broj" : "Serial number");
+        for (int column = 0; column < list.columnCount(); ++column)
+            EXPECT_LE(list.header()->sectionSizeHint(column), list.columnWidth(column)) << column;
+    }
 }
 
 TEST_F(CD_TerminalsTest, EnterInTheNameAddsTheReader) {

@@ -1,0 +1,15 @@
+#pragma once
+
+// The shipped Serbian library's texts in force for the object's life, as after a start in
+// Serbian; the built-in English ones again afterwards.
+class SerbianTexts {
+public:
+    SerbianTexts();
+    ~SerbianTexts();
+
+    SerbianTexts(const SerbianTexts&) = delete;
+    SerbianTexts& operator=(const SerbianTexts&) = delete;
+
+private:
+    void* m_library = nullptr;
+};
