@@ -2,6 +2,7 @@
 
 #include "platform/odbc/MaskConnectionString.h"
 #include "ui/DateTimePickers.h"
+#include "ui/export/KeepOnOneLine.h"
 #include "ui/import/ChooseConnectionString.h"
 
 #include <QDateEdit>
@@ -41,6 +42,7 @@ CD_ZRDownload::CD_ZRDownload(const ZRDownloadSettings& values, QWidget* parent)
         2 * (m_database->frameWidth() + int(m_database->document()->documentMargin())));
     m_database->setMinimumWidth(m_database->fontMetrics().averageCharWidth() * DatabaseWidth / 4);
     m_database->setTabChangesFocus(true);
+    KeepOnOneLine(*m_database);
     ShowConnectionString();
     auto* select = new QPushButton(ControlText(SelectButton), this);
     connect(select, &QPushButton::clicked, this, &CD_ZRDownload::OnSelectDatabase);

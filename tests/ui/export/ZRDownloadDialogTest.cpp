@@ -6,11 +6,13 @@
 #include "support/gui/TestApplication.h"
 #include "support/gui/WidgetTexts.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimeEdit>
 
 #include <gtest/gtest.h>
@@ -91,6 +93,27 @@ TEST_F(ZRDownloadDialogTest, APasswordHoldingADoubledBraceIsMaskedWholeAndOkKeep
     PressButton(dialog, QDialogButtonBox::AcceptRole);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Values().connectionString, values.connectionString);
+}
+
+TEST_F(ZRDownloadDialogTest, EnterInTheStringPressesOkAndNoLineBreakIsKept) {
+    ZRDownloadSettings values;
+    values.connectionString = "DSN=zr";
+    CD_ZRDownload dialog(values);
+    dialog.show();
+    QPlainTextEdit& edit = Database(dialog);
+    edit.setFocus();
+    edit.moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(";UID=me\r\n;PWD=x\n");
+    edit.paste();
+    EXPECT_EQ(edit.toPlainText(), "DSN=zr;UID=me;PWD=x");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(edit.toPlainText(), "DSN=zr;UID=me;PWD=x");
+
+    // A break set from outside stays out of the string too.
+    edit.setPlainText("DSN=zr;\nUID=me\r\n");
+    EXPECT_EQ(dialog.Values().connectionString, "DSN=zr;UID=me");
 }
 
 TEST_F(ZRDownloadDialogTest, SelectBuildsANewStringOrEditsTheOneThere) {
