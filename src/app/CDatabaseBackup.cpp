@@ -6,6 +6,7 @@
 #include "core/CDocUi.h"
 #include "core/CDocWaitCursor.h"
 #include "core/CLog.h"
+#include "core/CoreTexts.h"
 #include "core/DatabaseVersion.h"
 #include "core/Profile.h"
 #include "platform/db/CService.h"
@@ -25,8 +26,6 @@ namespace {
 
 const char* const kEntryName = "backup.tmp";
 const char* const kInvalidFile = "Invalid file";
-constexpr unsigned kDatabaseInUse = 32890;
-constexpr unsigned kWrongVersion = 32891;
 constexpr int kPageSize = 4096;
 
 // A failure whose text is ready for the user.
@@ -111,7 +110,7 @@ void CheckVersion(const std::string& path) {
     const DatabaseVersion version = DatabaseVersion::Read(restored);
     restored->Disconnect();
     if (!version.IsSupported())
-        throw Refusal{FormatString(kWrongVersion, version.major, version.minor)};
+        throw Refusal{FormatString(CoreTexts::BackupWrongVersion, version.major, version.minor)};
 }
 
 // One rename, so the database file is either the old one or the whole new one; the new one
@@ -175,7 +174,7 @@ void CDatabaseBackup::Reconnect() {
 void CDatabaseBackup::Backup() {
     const CDatabaseWorkers::Exclusive exclusive(m_workers);
     if (!exclusive.Held()) {
-        m_ui.ShowMessage(LoadString(kDatabaseInUse), MessageIcon::Error);
+        m_ui.ShowMessage(LoadString(CoreTexts::DatabaseInUse), MessageIcon::Error);
         return;
     }
     const QString archive = m_ui.ChooseFile(BackupChoice(m_clock()));
@@ -206,7 +205,7 @@ void CDatabaseBackup::Backup() {
 void CDatabaseBackup::Restore() {
     const CDatabaseWorkers::Exclusive exclusive(m_workers);
     if (!exclusive.Held()) {
-        m_ui.ShowMessage(LoadString(kDatabaseInUse), MessageIcon::Error);
+        m_ui.ShowMessage(LoadString(CoreTexts::DatabaseInUse), MessageIcon::Error);
         return;
     }
     const QString archive = m_ui.ChooseFile(RestoreChoice());

@@ -7,6 +7,7 @@
 #include "core/CDatabaseWorkers.h"
 #include "core/CDocUi.h"
 #include "core/CDocWaitCursor.h"
+#include "core/CoreTexts.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "export/ExportTexts.h"
@@ -34,7 +35,7 @@ C_BriselDoc* theDocument = nullptr;
 namespace {
 
 QString NotConnected() {
-    return FormatString(32778, theTerms.reader);
+    return FormatString(CoreTexts::ReaderBusy, theTerms.reader);
 }
 
 } // namespace
@@ -95,7 +96,7 @@ bool C_BriselDoc::IsEnabled(DocCommand command) const {
 
 void C_BriselDoc::ReportSuccess() {
     m_ui.SetReaderState(ReaderState::Idle);
-    m_ui.SetStatusText(LoadString(32804));
+    m_ui.SetStatusText(LoadString(CoreTexts::StatusOk));
 }
 
 void C_BriselDoc::ReportFailure(const TerminalFailure& failure) {
@@ -127,37 +128,41 @@ void C_BriselDoc::RunConfirmedCommand(unsigned question, int (CQT71A::*command)(
 }
 
 void C_BriselDoc::OnSetTime() {
-    RunConfirmedCommand(32810, &CQT71A::SetTime, "TIME SEND OK", "TIME SEND ERROR",
-                        [](int result) -> TerminalFailure {
-                            switch (result) {
-                            case QT71Code::SetTime::SendFailed:
-                                return {LoadString(32806), LoadString(32806)};
-                            case QT71Code::SetTime::Nak:
-                                return {LoadString(32811), LoadString(32811)};
-                            default: // no answer, or neither ACK nor NAK
-                                return {LoadString(32779), NotConnected()};
-                            }
-                        });
+    RunConfirmedCommand(
+        CoreTexts::ConfirmSetTime, &CQT71A::SetTime, "TIME SEND OK", "TIME SEND ERROR",
+        [](int result) -> TerminalFailure {
+            switch (result) {
+            case QT71Code::SetTime::SendFailed:
+                return {LoadString(CoreTexts::WriteError), LoadString(CoreTexts::WriteError)};
+            case QT71Code::SetTime::Nak:
+                return {LoadString(CoreTexts::TimeNotSet), LoadString(CoreTexts::TimeNotSet)};
+            default: // no answer, or neither ACK nor NAK
+                return {LoadString(CoreTexts::Error), NotConnected()};
+            }
+        });
 }
 
 void C_BriselDoc::OnPack() {
-    RunConfirmedCommand(
-        32813, &CQT71A::Pack, "PACK OK", "PACK ERROR", [](int result) -> TerminalFailure {
-            const QString text = LoadString(result == QT71Code::Command::SendFailed ? 32806
-                                            : result == QT71Code::Command::NoAnswer ? 203
-                                                                                    : 204);
-            return {text, text};
-        });
+    RunConfirmedCommand(CoreTexts::ConfirmPack, &CQT71A::Pack, "PACK OK", "PACK ERROR",
+                        [](int result) -> TerminalFailure {
+                            const QString text = LoadString(
+                                result == QT71Code::Command::SendFailed ? CoreTexts::WriteError
+                                : result == QT71Code::Command::NoAnswer ? CoreTexts::NoAnswer
+                                                                        : CoreTexts::NoAck);
+                            return {text, text};
+                        });
 }
 
 void C_BriselDoc::OnReset() {
-    RunConfirmedCommand(
-        32814, &CQT71A::Reset, "RESET OK", "RESET ERROR", [](int result) -> TerminalFailure {
-            const QString text = result == QT71Code::Command::SendFailed ? NotConnected()
-                                 : result == QT71Code::Command::NoAnswer ? LoadString(203)
-                                                                         : LoadString(204);
-            return {text, text};
-        });
+    RunConfirmedCommand(CoreTexts::ConfirmReset, &CQT71A::Reset, "RESET OK", "RESET ERROR",
+                        [](int result) -> TerminalFailure {
+                            const QString text = result == QT71Code::Command::SendFailed
+                                                     ? NotConnected()
+                                                 : result == QT71Code::Command::NoAnswer
+                                                     ? LoadString(CoreTexts::NoAnswer)
+                                                     : LoadString(CoreTexts::NoAck);
+                            return {text, text};
+                        });
 }
 
 void C_BriselDoc::OnStatus() {
@@ -330,7 +335,7 @@ void C_BriselDoc::OnCreateReport(CReportUi& ui) {
         const QString& plural = empty == EmptyRegister::Readers      ? theTerms.readers
                                 : empty == EmptyRegister::Categories ? theTerms.categories
                                                                      : theTerms.units;
-        m_ui.ShowMessage(FormatString(133, plural, plural), MessageIcon::Error);
+        m_ui.ShowMessage(FormatString(CoreTexts::NoneDefined, plural, plural), MessageIcon::Error);
         return;
     }
     const std::optional<ReportChoice> choice = ui.AskReport();

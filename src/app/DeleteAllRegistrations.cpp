@@ -3,18 +3,15 @@
 #include "common/TextConversion.h"
 #include "core/CDocUi.h"
 #include "core/CLog.h"
+#include "core/CoreTexts.h"
 #include "platform/db/CDbException.h"
 #include "platform/db/CStatement.h"
 #include "resources/Texts.h"
 
-namespace {
-
-constexpr unsigned kConfirmDelete = 32815;
-
-} // namespace
+namespace {} // namespace
 
 void DeleteAllRegistrations(CDocUi& ui, CLog& log, const DatabasePtr& database) {
-    if (!ui.Confirm(LoadString(kConfirmDelete)))
+    if (!ui.Confirm(LoadString(CoreTexts::ConfirmDeleteAll)))
         return;
     try {
         const TransactionPtr transaction = CTransaction::Make(database);

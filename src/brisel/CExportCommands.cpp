@@ -3,6 +3,7 @@
 #include "app/C_BriselDoc.h"
 #include "brisel/CFrameCommands.h"
 #include "common/TextConversion.h"
+#include "core/CoreTexts.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "export/CZRTerminalRegister.h"
@@ -14,11 +15,7 @@
 #include "ui/export/CD_ZRSettings.h"
 #include "ui/export/CD_ZRTerminal.h"
 
-namespace {
-
-constexpr unsigned NoneFound = 133;
-
-} // namespace
+namespace {} // namespace
 
 CExportCommands::CExportCommands(CMainFrame& frame, C_BriselDoc& document, CFrameCommands& commands)
     : m_frame(frame), m_document(document) {
@@ -36,7 +33,8 @@ void CExportCommands::OnZRTerminals() {
         return;
     }
     if (readers == 0) {
-        CMessageBox::Show(&m_frame, FormatString(NoneFound, theTerms.readers, theTerms.readers),
+        CMessageBox::Show(&m_frame,
+                          FormatString(CoreTexts::NoneDefined, theTerms.readers, theTerms.readers),
                           QMessageBox::Critical);
         return;
     }

@@ -6,6 +6,7 @@
 #include "brisel/CRegisterCommands.h"
 #include "brisel/C_BriselApp.h"
 #include "core/CommandIds.h"
+#include "core/CoreTexts.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "resources/Texts.h"
@@ -80,7 +81,8 @@ void CFrameCommands::Wire(DocCommand command, std::function<void()> handler) {
 
 void CFrameCommands::ShowTerms(bool firstRun) {
     CD_Terms dialog(theTerms, &m_frame);
-    dialog.SetDescription(LoadString(firstRun ? 146 : 147));
+    dialog.SetDescription(
+        LoadString(firstRun ? CoreTexts::TermsFirstRun : CoreTexts::TermsDescription));
     if (dialog.exec() != QDialog::Accepted)
         return;
     theTerms = dialog.Result();

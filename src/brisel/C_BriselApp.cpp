@@ -5,6 +5,7 @@
 #include "brisel/CFrameDocUi.h"
 #include "common/TextConversion.h"
 #include "core/CLangManager.h"
+#include "core/CoreTexts.h"
 #include "core/DatabaseVersion.h"
 #include "core/Globals.h"
 #include "core/Profile.h"
@@ -112,7 +113,7 @@ bool C_BriselApp::InitInstance() {
 
     FullRights = AskPassword();
     if (!FullRights)
-        CMessageBox::Show(nullptr, LoadString(130));
+        CMessageBox::Show(nullptr, LoadString(CoreTexts::RestrictedMode));
 
     CreateDocument();
     m_frame->show();
@@ -135,7 +136,8 @@ bool C_BriselApp::OpenDatabase() {
     DbVersionMajor = version.major;
     DbVersionMinor = version.minor;
     if (!version.IsSupported()) {
-        CMessageBox::Show(nullptr, FormatString(154, DbVersionMajor, DbVersionMinor));
+        CMessageBox::Show(nullptr,
+                          FormatString(CoreTexts::DatabaseTooOld, DbVersionMajor, DbVersionMinor));
         return false;
     }
     return true;

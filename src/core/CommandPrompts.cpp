@@ -1,6 +1,7 @@
 #include "core/CommandPrompts.h"
 
 #include "core/CommandIds.h"
+#include "core/CoreTexts.h"
 #include "resources/Texts.h"
 
 namespace {
@@ -12,13 +13,13 @@ constexpr qsizetype MaxToolTipLength = 79;
 QString CommandPrompt(unsigned commandId, const Terms& terms) {
     switch (commandId) {
     case CommandId::Categories:
-        return FormatString(152, terms.categories);
+        return FormatString(CoreTexts::ManageHolders, terms.categories);
     case CommandId::Units:
-        return FormatString(152, terms.units);
+        return FormatString(CoreTexts::ManageHolders, terms.units);
     case CommandId::Readers:
-        return FormatString(152, terms.readers);
+        return FormatString(CoreTexts::ManageHolders, terms.readers);
     case CommandId::Reset:
-        return FormatString(221, terms.reader.toLower());
+        return FormatString(CoreTexts::ResetReader, terms.reader.toLower());
     case CommandId::ZRTerminals:
         return FormatText(QStringLiteral("ZentraReports %s"), {terms.readers});
     default:

@@ -3,8 +3,10 @@
 #include "common/TextConversion.h"
 #include "core/CDocUi.h"
 #include "core/CDocWaitCursor.h"
+#include "core/CoreTexts.h"
 #include "import/CImportBatch.h"
 #include "import/CImportUi.h"
+#include "import/ImportTexts.h"
 #include "import/ValidFrom.h"
 #include "platform/db/CDbException.h"
 #include "platform/odbc/COdbcConnection.h"
@@ -15,13 +17,6 @@
 #include <utility>
 
 namespace {
-
-constexpr unsigned Totals = 170;
-constexpr unsigned CannotConnect = 171;
-constexpr unsigned DatabaseError = 172;
-constexpr unsigned NothingToImport = 173;
-constexpr unsigned ImportingCategories = 189;
-constexpr unsigned ImportingUnits = 244;
 
 // Names only from the source's own lists, each delimited in the source's quotes.
 QString SourceQuery(const COdbcConnection& source, const DbImportParams& params) {
@@ -57,7 +52,8 @@ CDbImport::CDbImport(CDocUi& ui, CImportUi& importUi, DatabasePtr database)
 
 void CDbImport::Run(ImportTarget target, const DbImportParams& params) {
     const QString label =
-        LoadString(target == ImportTarget::Categories ? ImportingCategories : ImportingUnits);
+        LoadString(target == ImportTarget::Categories ? ImportTexts::ImportingCategories
+                                                      : ImportTexts::ImportingUnits);
     CDocWaitCursor wait(m_ui);
     ProgressBox progress(m_importUi, label);
     const std::optional<std::vector<SourceRow>> rows = ReadSource(params);
@@ -68,7 +64,7 @@ void CDbImport::Run(ImportTarget target, const DbImportParams& params) {
     const int count = int(rows->size());
     if (count == 0) {
         progress.Close();
-        m_ui.ShowMessage(LoadString(NothingToImport), MessageIcon::None);
+        m_ui.ShowMessage(LoadString(ImportTexts::NothingToImport), MessageIcon::None);
         return;
     }
     try {
@@ -83,7 +79,8 @@ void CDbImport::Run(ImportTarget target, const DbImportParams& params) {
         }
         batch.Commit();
         progress.Close();
-        m_ui.ShowMessage(FormatString(Totals, count, batch.Imported()), MessageIcon::Information);
+        m_ui.ShowMessage(FormatString(ImportTexts::Totals, count, batch.Imported()),
+                         MessageIcon::Information);
     } catch (const CDbException& error) {
         progress.Close();
         m_ui.ShowMessage(ToWide(error.what()), MessageIcon::Error);
@@ -96,7 +93,7 @@ CDbImport::ReadSource(const DbImportParams& params) {
     try {
         source.Open(params.connectionString);
     } catch (const COdbcException&) {
-        m_ui.ShowMessage(LoadString(CannotConnect), MessageIcon::Error);
+        m_ui.ShowMessage(LoadString(ImportTexts::CannotConnectToSource), MessageIcon::Error);
         return std::nullopt;
     }
     try {
@@ -112,7 +109,7 @@ CDbImport::ReadSource(const DbImportParams& params) {
         }
         return rows;
     } catch (const COdbcException& error) {
-        m_ui.ShowMessage(FormatString(DatabaseError, QString::fromUtf8(error.what())),
+        m_ui.ShowMessage(FormatString(CoreTexts::DatabaseError, QString::fromUtf8(error.what())),
                          MessageIcon::Error);
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include "core/CDocWaitCursor.h"
 #include "core/CImportProgress.h"
 #include "core/CLog.h"
+#include "core/CoreTexts.h"
 #include "import/FileErrorText.h"
 #include "platform/db/CDbException.h"
 #include "platform/db/CStatement.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr unsigned kNoRecords = 32841;
-constexpr unsigned kImported = 32839;
 // The record's 32 characters, a blank and the terminal ID.
 constexpr qsizetype kLineLength = 37;
 constexpr qsizetype kTerminalIdLength = 4;
@@ -69,7 +68,7 @@ void CRecordsImport::Run() {
         return;
     }
     if (file.size() == 0) {
-        m_ui.ShowMessage(LoadString(kNoRecords), MessageIcon::Information);
+        m_ui.ShowMessage(LoadString(CoreTexts::NoRecordsInFile), MessageIcon::Information);
         return;
     }
     m_log.Write("IMPORT " + path);
@@ -122,5 +121,5 @@ void CRecordsImport::Store(const QStringList& records) {
         m_ui.ShowMessage(ToWide(error.what()), MessageIcon::Error);
         return;
     }
-    m_ui.ShowMessage(FormatString(kImported, stored), MessageIcon::Information);
+    m_ui.ShowMessage(FormatString(CoreTexts::RecordsImported, stored), MessageIcon::Information);
 }

@@ -4,15 +4,10 @@
 #include "core/CDocUi.h"
 #include "import/CImportBatch.h"
 #include "import/CImportLineReader.h"
+#include "import/ImportTexts.h"
 #include "import/ValidFrom.h"
 #include "platform/db/CDbException.h"
 #include "resources/Texts.h"
-
-namespace {
-
-constexpr unsigned Totals = 170;
-
-} // namespace
 
 CTextImport::CTextImport(CDocUi& ui, DatabasePtr database)
     : m_ui(ui), m_database(std::move(database)) {}
@@ -40,7 +35,8 @@ void CTextImport::Run(ImportTarget target, const TextImportParams& params) {
             return;
         }
         batch.Commit();
-        m_ui.ShowMessage(FormatString(Totals, found, batch.Imported()), MessageIcon::Information);
+        m_ui.ShowMessage(FormatString(ImportTexts::Totals, found, batch.Imported()),
+                         MessageIcon::Information);
     } catch (const CDbException& error) {
         m_ui.ShowMessage(ToWide(error.what()), MessageIcon::Error);
     }

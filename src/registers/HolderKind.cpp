@@ -1,8 +1,10 @@
 #include "registers/HolderKind.h"
 
+#include "registers/RegisterTexts.h"
+
 const HolderKind CategoryRegister{
-    143,
-    1080,
+    RegisterTexts::HolderDialogs::CategoriesId,
+    RegisterTexts::HolderDialogs::CategoriesMediaList,
     "select * from tbl_category order by name",
     "select TBL_CATEGORY_IBUTTON.CATEGORY_ID, TBL_CATEGORY_IBUTTON.BUTTON_ID, "
     "TBL_CATEGORY_IBUTTON.DT_FROM from TBL_CATEGORY_IBUTTON where "
@@ -19,8 +21,8 @@ const HolderKind CategoryRegister{
 };
 
 const HolderKind UnitRegister{
-    144,
-    1018,
+    RegisterTexts::HolderDialogs::UnitsId,
+    RegisterTexts::HolderDialogs::UnitsMediaList,
     "select * from TBL_UNIT order by unit_name",
     "select TBL_UNIT_IBUTTON.UNIT_ID, TBL_UNIT_IBUTTON.BUTTON_ID, TBL_UNIT_IBUTTON.DT_FROM from "
     "TBL_UNIT_IBUTTON where TBL_UNIT_IBUTTON.UNIT_ID = ? order by TBL_UNIT_IBUTTON.DT_FROM ",

@@ -1,6 +1,7 @@
 #include "registers/ReaderSerial.h"
 
 #include "core/CTerminalReporter.h"
+#include "core/CoreTexts.h"
 #include "resources/Texts.h"
 #include "terminal/CTerminalLink.h"
 #include "terminal/TerminalFailure.h"
@@ -16,6 +17,6 @@ ReaderSerial ReaderSerial::Read(CTerminalLink& link, CTerminalReporter& reporter
         return {result, {}, failure.box};
     }
     reporter.SetReaderState(ReaderState::Idle);
-    reporter.SetStatusText(LoadString(32804));
+    reporter.SetStatusText(LoadString(CoreTexts::StatusOk));
     return {0, link.Protocol.Status().serial, {}};
 }

@@ -2,6 +2,7 @@
 
 #include "common/AutoCS.h"
 #include "core/CTerminalReporter.h"
+#include "core/CoreTexts.h"
 #include "resources/Texts.h"
 #include "terminal/CRecordsFile.h"
 #include "terminal/CTH_RegThread.h"
@@ -120,31 +121,31 @@ void CDownloadWorker::ReportStatusError(const DownloadParams& params, int result
     params.link->Log("DOWNLOAD STATUS ERROR");
     params.reporter->SetReaderState(ReaderState::Error);
     if (result == QT71Code::Status::Unsupported)
-        Tell(params, LoadString(224));
+        Tell(params, LoadString(CoreTexts::UnsupportedDevice));
     else if (result == QT71Code::Status::NoAnswer)
-        Tell(params, FormatString(32778, params.readerTerm));
+        Tell(params, FormatString(CoreTexts::ReaderBusy, params.readerTerm));
     else
-        Tell(params, LoadString(32779));
+        Tell(params, LoadString(CoreTexts::Error));
 }
 
 void CDownloadWorker::ReportTransferEnd(const DownloadParams& params, int result) {
     unsigned text = 0;
     switch (result) {
     case QT71Code::Ok: // Stop: "DOWNLOAD ABORT" is already in the log
-        params.reporter->SetStatusText(LoadString(32809));
+        params.reporter->SetStatusText(LoadString(CoreTexts::Aborted));
         break;
     case QT71Code::Record::NoMore:
-        params.reporter->SetStatusText(LoadString(32804));
+        params.reporter->SetStatusText(LoadString(CoreTexts::StatusOk));
         params.link->Log("DOWNLOAD COMPLETED");
         break;
     case QT71Code::Record::Incomplete:
-        text = 32805;
+        text = CoreTexts::ReadError;
         break;
     case QT71Code::Record::CrcError:
-        text = 32807;
+        text = CoreTexts::CrcError;
         break;
     default:
-        text = 32806;
+        text = CoreTexts::WriteError;
         break;
     }
     if (text != 0) {

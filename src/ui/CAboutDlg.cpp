@@ -1,6 +1,7 @@
 #include "ui/CAboutDlg.h"
 
 #include "common/VersionText.h"
+#include "core/CoreTexts.h"
 #include "resources/BriselVersion.h"
 #include "ui/BriselIcons.h"
 
@@ -17,7 +18,7 @@ QLabel* ValueLabel(const QString& text, const char* name, QWidget* parent) {
 } // namespace
 
 CAboutDlg::CAboutDlg(int databaseMajor, int databaseMinor, QWidget* parent)
-    : CResourceDialog(100, parent),
+    : CResourceDialog(CoreTexts::AboutDialog::Id, parent),
       m_version(ExtractVersion(QString::fromLatin1(BriselFileVersion))),
       m_build(QStringLiteral("(Build ") + ExtractBuild(QString::fromLatin1(BriselFileVersion)) +
               QLatin1Char(')')),
@@ -26,10 +27,10 @@ CAboutDlg::CAboutDlg(int databaseMajor, int databaseMinor, QWidget* parent)
     icon->setPixmap(BriselIcon(128).pixmap(32, 32));
 
     auto* values = new QGridLayout;
-    values->addWidget(MakeLabel(1000), 0, 0);
+    values->addWidget(MakeLabel(CoreTexts::AboutDialog::ProgramLabel), 0, 0);
     values->addWidget(ValueLabel(m_version, "version", this), 0, 1);
     values->addWidget(ValueLabel(m_build, "build", this), 0, 2);
-    values->addWidget(MakeLabel(1068), 1, 0);
+    values->addWidget(MakeLabel(CoreTexts::AboutDialog::DatabaseLabel), 1, 0);
     values->addWidget(ValueLabel(m_database, "database", this), 1, 1);
 
     auto* top = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "ui/CD_PasswordChange.h"
 
 #include "core/CPasswordHash.h"
+#include "core/CoreTexts.h"
 #include "ui/PasswordDialogParts.h"
 
 #include <QFormLayout>
@@ -8,14 +9,16 @@
 #include <QLineEdit>
 
 CD_PasswordChange::CD_PasswordChange(QString& passwordHash, QWidget* parent)
-    : CResourceDialog(173, parent), m_passwordHash(passwordHash),
+    : CResourceDialog(CoreTexts::PasswordDialogs::ChangeId, parent), m_passwordHash(passwordHash),
       m_oldPassword(MakePasswordEdit(this, "oldPassword")),
       m_newPassword(MakePasswordEdit(this, "newPassword")),
       m_confirm(MakePasswordEdit(this, "confirm")) {
     auto* fields = new QFormLayout;
-    fields->addRow(MakeLabel(1041, m_oldPassword), m_oldPassword);
-    fields->addRow(MakeLabel(1042, m_newPassword), m_newPassword);
-    fields->addRow(MakeLabel(1040, m_confirm), m_confirm);
+    fields->addRow(MakeLabel(CoreTexts::PasswordDialogs::OldPassword, m_oldPassword),
+                   m_oldPassword);
+    fields->addRow(MakeLabel(CoreTexts::PasswordDialogs::NewPassword, m_newPassword),
+                   m_newPassword);
+    fields->addRow(MakeLabel(CoreTexts::PasswordDialogs::Confirm, m_confirm), m_confirm);
     LayOut(fields);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/CD_PasswordEnter.h"
 
 #include "core/CPasswordHash.h"
+#include "core/CoreTexts.h"
 #include "ui/PasswordDialogParts.h"
 
 #include <QFormLayout>
@@ -8,10 +9,10 @@
 #include <QLineEdit>
 
 CD_PasswordEnter::CD_PasswordEnter(const QString& passwordHash, QWidget* parent)
-    : CResourceDialog(174, parent), m_passwordHash(passwordHash),
+    : CResourceDialog(CoreTexts::PasswordDialogs::EnterId, parent), m_passwordHash(passwordHash),
       m_password(MakePasswordEdit(this, "password")) {
     auto* fields = new QFormLayout;
-    fields->addRow(MakeLabel(1039, m_password), m_password);
+    fields->addRow(MakeLabel(CoreTexts::PasswordDialogs::Password, m_password), m_password);
     LayOut(fields);
 }
 

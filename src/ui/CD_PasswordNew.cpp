@@ -1,6 +1,7 @@
 #include "ui/CD_PasswordNew.h"
 
 #include "core/CPasswordHash.h"
+#include "core/CoreTexts.h"
 #include "ui/PasswordDialogParts.h"
 
 #include <QFormLayout>
@@ -8,11 +9,11 @@
 #include <QLineEdit>
 
 CD_PasswordNew::CD_PasswordNew(QString& passwordHash, QWidget* parent)
-    : CResourceDialog(172, parent), m_passwordHash(passwordHash),
+    : CResourceDialog(CoreTexts::PasswordDialogs::NewId, parent), m_passwordHash(passwordHash),
       m_password(MakePasswordEdit(this, "password")), m_confirm(MakePasswordEdit(this, "confirm")) {
     auto* fields = new QFormLayout;
-    fields->addRow(MakeLabel(1039, m_password), m_password);
-    fields->addRow(MakeLabel(1040, m_confirm), m_confirm);
+    fields->addRow(MakeLabel(CoreTexts::PasswordDialogs::Password, m_password), m_password);
+    fields->addRow(MakeLabel(CoreTexts::PasswordDialogs::Confirm, m_confirm), m_confirm);
     LayOut(fields);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/CD_ReadMediaID.h"
 
+#include "core/CoreTexts.h"
 #include "ui/GuiHandoff.h"
 
 #include "resources/Texts.h"
@@ -13,8 +14,9 @@
 
 CD_ReadMediaID::CD_ReadMediaID(CTerminalLink& link, const QString& readerTerm, QWidget* parent,
                                std::chrono::milliseconds pollInterval)
-    : CResourceDialog(211, parent), m_readerTerm(readerTerm),
-      m_text(new QLabel(ControlText(1086), this)), m_cancel(new QPushButton(ControlText(2), this)) {
+    : CResourceDialog(CoreTexts::ReadMediaIdDialog::Id, parent), m_readerTerm(readerTerm),
+      m_text(new QLabel(ControlText(CoreTexts::ReadMediaIdDialog::Text), this)),
+      m_cancel(new QPushButton(ControlText(CoreTexts::ReadMediaIdDialog::Cancel), this)) {
     // No system menu: the dialog ends by a reading, by Cancel or by Escape.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_text->setAlignment(Qt::AlignCenter);
@@ -52,12 +54,12 @@ void CD_ReadMediaID::showEvent(QShowEvent* event) {
     m_started = true;
     m_result.clear();
     m_cancel->hide();
-    m_text->setText(FormatString(191, m_readerTerm));
+    m_text->setText(FormatString(CoreTexts::CheckingBuffer, m_readerTerm));
     m_worker->Start();
 }
 
 void CD_ReadMediaID::OnWaitForTouch() {
-    m_text->setText(LoadString(192));
+    m_text->setText(LoadString(CoreTexts::TouchMedium));
     m_cancel->show();
 }
 
@@ -68,6 +70,7 @@ void CD_ReadMediaID::OnMediaRead(const QString& mediaId) {
 
 void CD_ReadMediaID::OnReadFailed(int emptyResult) {
     reject();
-    const unsigned id = emptyResult == QT71Code::Empty::HasRecords ? 142 : 32778;
+    const unsigned id = emptyResult == QT71Code::Empty::HasRecords ? CoreTexts::ReaderBufferNotEmpty
+                                                                   : CoreTexts::ReaderBusy;
     CMessageBox::Show(parentWidget(), FormatString(id, m_readerTerm), QMessageBox::Critical);
 }

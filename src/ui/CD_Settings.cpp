@@ -1,5 +1,6 @@
 #include "ui/CD_Settings.h"
 
+#include "core/CoreTexts.h"
 #include "core/PortName.h"
 #include "platform/serial/CSerialPort.h"
 #include "platform/serial/PortDevice.h"
@@ -26,15 +27,15 @@ bool PortOpens(int port) {
 } // namespace
 
 CD_Settings::CD_Settings(QWidget* parent)
-    : CResourceDialog(136, parent), m_port(new QComboBox(this)), m_baud(new QComboBox(this)),
-      m_dataBits(new QComboBox(this)), m_stopBits(new QComboBox(this)),
+    : CResourceDialog(CoreTexts::SettingsDialog::Id, parent), m_port(new QComboBox(this)),
+      m_baud(new QComboBox(this)), m_dataBits(new QComboBox(this)), m_stopBits(new QComboBox(this)),
       m_parity(new QComboBox(this)) {
     auto* layout = new QFormLayout(this);
-    layout->addRow(MakeLabel(1011, m_port), m_port);
-    layout->addRow(MakeLabel(1012, m_baud), m_baud);
-    layout->addRow(MakeLabel(1075, m_dataBits), m_dataBits);
-    layout->addRow(MakeLabel(1077, m_parity), m_parity);
-    layout->addRow(MakeLabel(1076, m_stopBits), m_stopBits);
+    layout->addRow(MakeLabel(CoreTexts::SettingsDialog::Port, m_port), m_port);
+    layout->addRow(MakeLabel(CoreTexts::SettingsDialog::Baud, m_baud), m_baud);
+    layout->addRow(MakeLabel(CoreTexts::SettingsDialog::DataBits, m_dataBits), m_dataBits);
+    layout->addRow(MakeLabel(CoreTexts::SettingsDialog::Parity, m_parity), m_parity);
+    layout->addRow(MakeLabel(CoreTexts::SettingsDialog::StopBits, m_stopBits), m_stopBits);
     layout->addRow(MakeButtons());
 
     for (int baud : {1200, 2400, 4800, 9600})

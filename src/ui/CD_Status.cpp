@@ -1,6 +1,7 @@
 #include "ui/CD_Status.h"
 
 #include "common/TextConversion.h"
+#include "core/CoreTexts.h"
 #include "platform/db/CDbException.h"
 #include "platform/db/GetFieldString.h"
 #include "resources/Texts.h"
@@ -14,15 +15,19 @@
 #include <QShowEvent>
 
 CD_Status::CD_Status(const DatabasePtr& database, const QString& readerTerm, QWidget* parent)
-    : CResourceDialog(134, parent), m_readerTerm(readerTerm), m_name(new CTitleLabel(this)),
-      m_date(new QLabel(this)), m_time(new QLabel(this)), m_records(new QLabel(this)),
-      m_totalling(new QLabel(this)), m_version(new QLabel(this)), m_serial(new QLabel(this)) {
+    : CResourceDialog(CoreTexts::StatusDialog::Id, parent), m_readerTerm(readerTerm),
+      m_name(new CTitleLabel(this)), m_date(new QLabel(this)), m_time(new QLabel(this)),
+      m_records(new QLabel(this)), m_totalling(new QLabel(this)), m_version(new QLabel(this)),
+      m_serial(new QLabel(this)) {
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_name, 0, 0, 1, 2);
     int row = 1;
-    for (auto [id, value] :
-         {std::pair{1002u, m_date}, std::pair{1003u, m_time}, std::pair{1006u, m_records},
-          std::pair{1007u, m_totalling}, std::pair{1008u, m_version}, std::pair{1009u, m_serial}}) {
+    for (auto [id, value] : {std::pair{CoreTexts::StatusDialog::Date, m_date},
+                             std::pair{CoreTexts::StatusDialog::Time, m_time},
+                             std::pair{CoreTexts::StatusDialog::Records, m_records},
+                             std::pair{CoreTexts::StatusDialog::Totalling, m_totalling},
+                             std::pair{CoreTexts::StatusDialog::Version, m_version},
+                             std::pair{CoreTexts::StatusDialog::Serial, m_serial}}) {
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(MakeLabel(id), row, 0);
         layout->addWidget(value, row++, 1);
@@ -45,19 +50,19 @@ void CD_Status::SetTexts(const StatusTexts& texts) {
 
 QString CD_Status::Text(unsigned controlId) const {
     switch (controlId) {
-    case 1002:
+    case CoreTexts::StatusDialog::Date:
         return m_date->text();
-    case 1003:
+    case CoreTexts::StatusDialog::Time:
         return m_time->text();
-    case 1006:
+    case CoreTexts::StatusDialog::Records:
         return m_records->text();
-    case 1007:
+    case CoreTexts::StatusDialog::Totalling:
         return m_totalling->text();
-    case 1008:
+    case CoreTexts::StatusDialog::Version:
         return m_version->text();
-    case 1009:
+    case CoreTexts::StatusDialog::Serial:
         return m_serial->text();
-    case 1096:
+    case CoreTexts::StatusDialog::NameLine:
         return m_name->text();
     default:
         return {};
@@ -92,10 +97,10 @@ void CD_Status::LookUpName() {
         m_statement->Set(1, ToUtf8(m_terminalId));
         m_statement->Execute();
         if (m_statement->Fetch()) {
-            m_name->setText(
-                FormatString(153, QStringLiteral(" "), GetFieldString(m_statement, "term_name")));
+            m_name->setText(FormatString(CoreTexts::ReaderNameLine, QStringLiteral(" "),
+                                         GetFieldString(m_statement, "term_name")));
         } else {
-            m_name->setText(FormatString(151, m_readerTerm));
+            m_name->setText(FormatString(CoreTexts::ReaderNotInDatabase, m_readerTerm));
         }
         m_transaction->Commit();
     } catch (const CDbException& e) {

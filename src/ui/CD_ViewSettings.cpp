@@ -1,5 +1,7 @@
 #include "ui/CD_ViewSettings.h"
 
+#include "core/CoreTexts.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -8,11 +10,11 @@
 #include <limits>
 
 CD_ViewSettings::CD_ViewSettings(QWidget* parent)
-    : CResourceDialog(148, parent), m_maxItems(new QSpinBox(this)) {
+    : CResourceDialog(CoreTexts::ViewSettingsDialog::Id, parent), m_maxItems(new QSpinBox(this)) {
     m_maxItems->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     m_maxItems->setValue(0);
     auto* layout = new QFormLayout(this);
-    layout->addRow(MakeLabel(1034, m_maxItems), m_maxItems);
+    layout->addRow(MakeLabel(CoreTexts::ViewSettingsDialog::MaxItems, m_maxItems), m_maxItems);
     layout->addRow(MakeButtons());
 }
 

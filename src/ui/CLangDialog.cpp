@@ -1,6 +1,7 @@
 #include "ui/CLangDialog.h"
 
 #include "core/CLangManager.h"
+#include "core/CoreTexts.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
 
@@ -9,7 +10,7 @@
 #include <QVBoxLayout>
 
 CLangDialog::CLangDialog(const CLangManager& manager, QWidget* parent)
-    : CResourceDialog(227, parent), m_chosenName(manager.GetLanguage()),
+    : CResourceDialog(CoreTexts::LanguageDialog::Id, parent), m_chosenName(manager.GetLanguage()),
       m_list(new QListWidget(this)) {
     m_list->setObjectName(QStringLiteral("languages"));
     for (const auto& language : manager.GetLanguages()) {
@@ -24,7 +25,7 @@ CLangDialog::CLangDialog(const CLangManager& manager, QWidget* parent)
     }
 
     auto* body = new QVBoxLayout;
-    body->addWidget(MakeLabel(1457, m_list));
+    body->addWidget(MakeLabel(CoreTexts::LanguageDialog::List, m_list));
     body->addWidget(m_list);
     LayOut(body);
 }
@@ -43,6 +44,6 @@ void CLangDialog::ChooseLanguage(CLangManager& manager, QWidget* parent) {
     }
     manager.SetLanguage(dialog.GetChosenName());
     if (dialog.GetChosenName() != manager.GetActiveLanguage()) {
-        CMessageBox::Show(parent, LoadString(222), QMessageBox::Information);
+        CMessageBox::Show(parent, LoadString(CoreTexts::RestartNeeded), QMessageBox::Information);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/CommandIds.h"
 #include "core/CommandPrompts.h"
+#include "core/CoreTexts.h"
 #include "core/PortName.h"
 #include "core/Profile.h"
 #include "core/Settings.h"
@@ -23,9 +24,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr unsigned MainMenu = 128;
-constexpr unsigned StatusMenu = 160;
 
 constexpr int ResultPaneWidth = 140;
 constexpr int PortPaneWidth = 80;
@@ -119,12 +117,12 @@ QAction* CMainFrame::MakeCommand(unsigned id, const QString& text) {
 }
 
 void CMainFrame::AddCommand(QMenu* menu, unsigned id) {
-    menu->addAction(MakeCommand(id, MenuText(MainMenu, id)));
+    menu->addAction(MakeCommand(id, MenuText(CoreTexts::MainMenu, id)));
 }
 
 QMenu* CMainFrame::AddPopup(QMenu* parent, unsigned key) {
-    QMenu* popup = parent ? parent->addMenu(PopupText(MainMenu, key))
-                          : menuBar()->addMenu(PopupText(MainMenu, key));
+    QMenu* popup = parent ? parent->addMenu(PopupText(CoreTexts::MainMenu, key))
+                          : menuBar()->addMenu(PopupText(CoreTexts::MainMenu, key));
     connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
     if (!parent)
         connect(popup, &QMenu::aboutToHide, this, [this] { m_promptPane->clear(); });
@@ -198,7 +196,7 @@ void CMainFrame::CreateMenus() {
 }
 
 void CMainFrame::CreateDropDown() {
-    m_dropDown = new QMenu(PopupText(StatusMenu, BRISEL_TOP_POPUP_KEY(0)), this);
+    m_dropDown = new QMenu(PopupText(CoreTexts::StatusMenu, BRISEL_TOP_POPUP_KEY(0)), this);
     connect(m_dropDown, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
     for (const unsigned id : DropDownEntries) {
         if (id == 0) {
@@ -206,7 +204,8 @@ void CMainFrame::CreateDropDown() {
             continue;
         }
         // With the icon the same command has in the Reader menu.
-        QAction* entry = m_dropDown->addAction(Action(id)->icon(), MenuText(StatusMenu, id));
+        QAction* entry =
+            m_dropDown->addAction(Action(id)->icon(), MenuText(CoreTexts::StatusMenu, id));
         connect(entry, &QAction::triggered, this, [this, id] { Trigger(id); });
         m_dropDownEntries.emplace_back(id, entry);
     }
@@ -243,7 +242,7 @@ void CMainFrame::CreateStatusBar() {
     m_resultStack = new QStackedLayout(result);
     m_resultStack->setContentsMargins(0, 0, 0, 0);
     m_resultPane = MakePane(result);
-    m_resultPane->setText(LoadString(101));
+    m_resultPane->setText(LoadString(CoreTexts::ResultOk));
     m_progress = new QProgressBar(result);
     m_progress->setTextVisible(false);
     m_progress->setRange(0, 1);
@@ -261,7 +260,7 @@ void CMainFrame::CreateStatusBar() {
     portLayout->setContentsMargins(3, 0, 3, 0);
     portLayout->setSpacing(4);
     m_stateIcon = new QLabel(port);
-    m_portPane = new QLabel(LoadString(105), port);
+    m_portPane = new QLabel(LoadString(CoreTexts::FirstPort), port);
     portLayout->addWidget(m_stateIcon);
     portLayout->addWidget(m_portPane, 1);
     bar->addWidget(port);
@@ -413,7 +412,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     if (m_closeGuard && m_closeGuard()) {
-        CMessageBox::Show(this, LoadString(32840));
+        CMessageBox::Show(this, LoadString(CoreTexts::CannotClose));
         event->ignore();
         return;
     }

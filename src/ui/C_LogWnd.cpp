@@ -1,6 +1,10 @@
 #include "ui/C_LogWnd.h"
 
+#include "core/CoreTexts.h"
+
 C_LogWnd::C_LogWnd(QWidget* parent)
-    : CTextFileWnd({QStringLiteral("Brisel Log"), 131, 179, 32846, 32844, 32845,
+    : CTextFileWnd({QStringLiteral("Brisel Log"), CoreTexts::LogWindow::Title,
+                    CoreTexts::LogWindow::Menu, CoreTexts::LogWindow::Open,
+                    CoreTexts::LogWindow::Refresh, CoreTexts::LogWindow::Close,
                     QStringLiteral("Brisel Log (*.log *.LOG)"), QStringLiteral("PlacementLog")},
                    parent) {}

@@ -1,5 +1,6 @@
 #include "ui/C_ViewRaw.h"
 
+#include "core/CoreTexts.h"
 #include "ui/GuiHandoff.h"
 
 #include "common/StrftimeText.h"
@@ -30,7 +31,7 @@ QString DateTimeText(const RegRecord& record) {
     const QTime time(record.hour, record.minute, record.second);
     if (!date.isValid() || !time.isValid())
         return {};
-    return StrftimeText(LoadString(32827), QDateTime(date, time));
+    return StrftimeText(LoadString(CoreTexts::DateTimeFormat), QDateTime(date, time));
 }
 
 // The serial's leading hexadecimal digits (at most four) as a number; 0 without any.
@@ -76,7 +77,8 @@ C_ViewRaw::C_ViewRaw(int maxItems, const QString& readerTitle, QWidget* parent)
     header()->setMinimumSectionSize(0);
 
     setColumnCount(ColumnCount);
-    setHeaderLabels({LoadString(32820), LoadString(32822), readerTitle, LoadString(32824)});
+    setHeaderLabels({LoadString(CoreTexts::MediumColumn), LoadString(CoreTexts::DateTimeColumn),
+                     readerTitle, LoadString(CoreTexts::TotalizerColumn)});
     const QString samples[ColumnCount] = {SampleMediaId(fontMetrics()), SampleDateTime(),
                                           QStringLiteral("65535 (0xFFFF)"),
                                           QStringLiteral("65535")};

@@ -1,5 +1,6 @@
 #include "ui/PasswordDialogParts.h"
 
+#include "core/CoreTexts.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
 
@@ -15,5 +16,5 @@ QLineEdit* MakePasswordEdit(QWidget* parent, const char* name) {
 }
 
 void ShowPasswordError(QWidget* parent) {
-    CMessageBox::Show(parent, LoadString(32779), QMessageBox::Critical);
+    CMessageBox::Show(parent, LoadString(CoreTexts::Error), QMessageBox::Critical);
 }

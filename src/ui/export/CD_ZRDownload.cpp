@@ -1,5 +1,6 @@
 #include "ui/export/CD_ZRDownload.h"
 
+#include "export/ExportTexts.h"
 #include "platform/odbc/MaskConnectionString.h"
 #include "ui/DateTimePickers.h"
 #include "ui/export/KeepOnOneLine.h"
@@ -17,11 +18,7 @@
 
 namespace {
 
-constexpr unsigned Template = 196;
-constexpr unsigned DatabaseEdit = 1057;
-constexpr unsigned SelectButton = 1058;
-constexpr unsigned DateFrom = 1061;
-constexpr unsigned DateTo = 1052;
+using namespace ExportTexts::DownloadDialog;
 
 constexpr int DatabaseLines = 4;
 // The edit's width in dialog units, a quarter of the font's average character each.
@@ -30,7 +27,7 @@ constexpr int DatabaseWidth = 270;
 } // namespace
 
 CD_ZRDownload::CD_ZRDownload(const ZRDownloadSettings& values, QWidget* parent)
-    : CResourceDialog(Template, parent), m_connectionString(values.connectionString),
+    : CResourceDialog(Id, parent), m_connectionString(values.connectionString),
       m_database(new QPlainTextEdit(this)), m_dateFrom(MakeDatePicker(values.dateFrom, this)),
       m_timeFrom(MakeTimePicker(values.timeFrom, this)),
       m_dateTo(MakeDatePicker(values.dateTo, this)), m_timeTo(MakeTimePicker(values.timeTo, this)) {

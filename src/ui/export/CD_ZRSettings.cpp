@@ -1,5 +1,7 @@
 #include "ui/export/CD_ZRSettings.h"
 
+#include "core/CoreTexts.h"
+#include "export/ExportTexts.h"
 #include "platform/db/TimestampText.h"
 #include "resources/Texts.h"
 #include "ui/DateTimePickers.h"
@@ -19,26 +21,20 @@
 
 namespace {
 
-constexpr unsigned Template = 195;
-constexpr unsigned MediaIdField = 1014;
-constexpr unsigned NameField = 1015;
-constexpr unsigned DatePicker = 1051;
-constexpr unsigned CodeBox = 1064;
-constexpr unsigned AddButton = 1016;
-constexpr unsigned RemoveButton = 1067;
+using namespace ExportTexts::ActionsDialog;
 
 constexpr int HighestCode = 14;
 
 } // namespace
 
 CD_ZRSettings::CD_ZRSettings(const DatabasePtr& database, QWidget* parent)
-    : CZRMappingDialog(Template, parent), m_register(database), m_mediaId(new CHexEdit(this)),
+    : CZRMappingDialog(Id, parent), m_register(database), m_mediaId(new CHexEdit(this)),
       m_name(new QLineEdit(this)), m_date(MakeDatePicker(CDateTimeValue::CurrentDateTime(), this)),
       m_time(MakeTimePicker(CDateTimeValue(), this)), m_code(new QComboBox(this)),
-      m_list(MakePlainList({{LoadString(32822), 120},
-                            {LoadString(32820), 120},
-                            {LoadString(196), 48},
-                            {LoadString(200), 176}},
+      m_list(MakePlainList({{LoadString(CoreTexts::DateTimeColumn), 120},
+                            {LoadString(CoreTexts::MediumColumn), 120},
+                            {LoadString(ExportTexts::CodeColumn), 48},
+                            {LoadString(ExportTexts::ActionColumn), 176}},
                            this)) {
     for (int code = 0; code <= HighestCode; ++code)
         m_code->addItem(QString::number(code));

@@ -1,5 +1,6 @@
 #include "ui/export/CD_ZRTerminal.h"
 
+#include "core/CoreTexts.h"
 #include "export/ExportTexts.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
@@ -16,11 +17,7 @@
 
 namespace {
 
-constexpr unsigned Template = 198;
-constexpr unsigned ReaderBox = 1069;
-constexpr unsigned NumberField = 1070;
-constexpr unsigned AddButton = 1016;
-constexpr unsigned RemoveButton = 1017;
+using namespace ExportTexts::TerminalsDialog;
 
 constexpr std::int32_t HighestNumber = 65535;
 
@@ -28,10 +25,12 @@ constexpr std::int32_t HighestNumber = 65535;
 
 CD_ZRTerminal::CD_ZRTerminal(const DatabasePtr& database, const QString& readersTerm,
                              QWidget* parent)
-    : CZRMappingDialog(Template, parent), m_register(database), m_readers(new QComboBox(this)),
+    : CZRMappingDialog(Id, parent), m_register(database), m_readers(new QComboBox(this)),
       m_number(new QLineEdit(QStringLiteral("0"), this)),
-      m_list(MakePlainList(
-          {{LoadString(32819), 48}, {LoadString(32818), 156}, {LoadString(202), 48}}, this)) {
+      m_list(MakePlainList({{LoadString(CoreTexts::SerialNumberColumn), 48},
+                            {LoadString(CoreTexts::NameColumn), 156},
+                            {LoadString(CoreTexts::IdColumn), 48}},
+                           this)) {
     setWindowTitle(FormatString(ExportTexts::TerminalsCaption, readersTerm));
     FitColumns(*m_list, {});
     m_number->setValidator(

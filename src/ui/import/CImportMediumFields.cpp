@@ -1,5 +1,6 @@
 #include "ui/import/CImportMediumFields.h"
 
+#include "import/ImportTexts.h"
 #include "resources/Texts.h"
 #include "ui/DateTimePickers.h"
 
@@ -14,8 +15,7 @@
 
 namespace {
 
-constexpr unsigned RfCardRadio = 1049;
-constexpr unsigned ValidFromDate = 1074;
+using namespace ImportTexts::MediumFields;
 
 } // namespace
 

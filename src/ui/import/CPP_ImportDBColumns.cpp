@@ -1,5 +1,6 @@
 #include "ui/import/CPP_ImportDBColumns.h"
 
+#include "import/ImportTexts.h"
 #include "platform/odbc/COdbcConnection.h"
 #include "platform/odbc/COdbcException.h"
 #include "platform/odbc/MaskConnectionString.h"
@@ -19,18 +20,10 @@
 
 namespace {
 
-constexpr unsigned HeaderTitle = 178;
-constexpr unsigned HeaderSubTitle = 179;
-constexpr unsigned Incomplete = 158;
-constexpr unsigned CannotConnectToSource = 171;
-constexpr unsigned CannotConnect = 175;
-
-constexpr unsigned TableBox = 1058;
-constexpr unsigned IdBox = 1080;
-constexpr unsigned CategoriesNameBox = 1076;
-constexpr unsigned UnitsNameBox = 1077;
-constexpr unsigned MediaIdBox = 1075;
-constexpr unsigned IButtonRadio = 1078;
+using ImportTexts::CannotConnect;
+using ImportTexts::CannotConnectToSource;
+using ImportTexts::Incomplete;
+using namespace ImportTexts::DbColumnsPage;
 
 // An open connection to the source, or nothing when it doesn't open (the user has been told).
 std::unique_ptr<COdbcConnection> OpenSource(QWidget* page, const QString& connectionString,

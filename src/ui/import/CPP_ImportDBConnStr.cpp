@@ -1,5 +1,6 @@
 #include "ui/import/CPP_ImportDBConnStr.h"
 
+#include "import/ImportTexts.h"
 #include "platform/odbc/COdbcConnection.h"
 #include "platform/odbc/COdbcException.h"
 #include "platform/odbc/MaskConnectionString.h"
@@ -15,11 +16,8 @@
 
 namespace {
 
-constexpr unsigned HeaderTitle = 176;
-constexpr unsigned NoDatabase = 180;
-constexpr unsigned CannotConnect = 175;
-constexpr unsigned ConnectionEdit = 1073;
-constexpr unsigned SelectButton = 1074;
+using ImportTexts::CannotConnect;
+using namespace ImportTexts::SourcePage;
 
 } // namespace
 

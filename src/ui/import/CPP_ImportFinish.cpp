@@ -1,9 +1,9 @@
 #include "ui/import/CPP_ImportFinish.h"
 
+#include "import/ImportTexts.h"
 #include "resources/Texts.h"
 #include "ui/CTitleLabel.h"
 #include "ui/import/CPP_ImportColumns.h"
-#include "ui/import/ImportPageTexts.h"
 
 #include <QFormLayout>
 #include <QHeaderView>
@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace ImportTexts::OverviewPage;
+
 // Controls of the text and of the database overview pages.
 struct OverviewControls {
     unsigned title;
@@ -24,15 +26,10 @@ struct OverviewControls {
     unsigned sourceHeading;
     unsigned destinationHeading;
 };
-constexpr OverviewControls TextControls{1086, 1059, 1088, 1060, 168, 169};
-constexpr OverviewControls DatabaseControls{1084, 1080, 1089, 1081, 181, 182};
-constexpr unsigned TableLabel = 1082;
-
-constexpr unsigned IdText = 202;
-constexpr unsigned NameText = 139;
-constexpr unsigned MediaIdText = 141;
-constexpr unsigned IButtonText = 165;
-constexpr unsigned RfCardText = 166;
+constexpr OverviewControls TextControls{TextTitle,     TextList,          TextSource,
+                                        TextMediaType, TextSourceHeading, TextDestinationHeading};
+constexpr OverviewControls DatabaseControls{DbTitle,     DbList,          DbSource,
+                                            DbMediaType, DbSourceHeading, DbDestinationHeading};
 constexpr int ColumnWidth = 120;
 
 const OverviewControls& ControlsOf(const ImportWizardKind& kind) {
@@ -76,8 +73,8 @@ CPP_ImportFinish::CPP_ImportFinish(const ImportWizardKind& kind, const CPP_Impor
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addLayout(form);
-    layout->addWidget(new QLabel(text(ImportPageTexts::FinishHint), this));
-    layout->addWidget(new QLabel(text(ImportPageTexts::BackHint), this));
+    layout->addWidget(new QLabel(text(ImportTexts::FinishHint), this));
+    layout->addWidget(new QLabel(text(ImportTexts::BackHint), this));
 }
 
 void CPP_ImportFinish::initializePage() {

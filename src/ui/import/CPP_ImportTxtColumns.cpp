@@ -1,6 +1,7 @@
 #include "ui/import/CPP_ImportTxtColumns.h"
 
 #include "import/CImportLineReader.h"
+#include "import/ImportTexts.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
 #include "ui/import/CPP_ImportTxtFile.h"
@@ -17,16 +18,9 @@
 
 namespace {
 
-constexpr unsigned HeaderTitle = 163;
-constexpr unsigned HeaderSubTitle = 164;
-constexpr unsigned ColumnText = 157;
-constexpr unsigned Incomplete = 158;
+using ImportTexts::Incomplete;
+using namespace ImportTexts::TextColumnsPage;
 
-constexpr unsigned PreviewList = 1053;
-constexpr unsigned IdBox = 1058;
-constexpr unsigned NameBox = 1088;
-constexpr unsigned MediaIdBox = 1054;
-constexpr unsigned IButtonRadio = 1057;
 constexpr int PreviewColumnWidth = 100;
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/import/CPP_ImportTxtFile.h"
 
+#include "import/ImportTexts.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
 #include "ui/FileDialog.h"
@@ -11,11 +12,7 @@
 
 namespace {
 
-constexpr unsigned HeaderTitle = 161;
-constexpr unsigned HeaderSubTitle = 162;
-constexpr unsigned NoFile = 160;
-constexpr unsigned PathEdit = 1051;
-constexpr unsigned BrowseButton = 1052;
+using namespace ImportTexts::TextFilePage;
 
 } // namespace
 

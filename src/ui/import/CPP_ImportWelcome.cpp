@@ -1,27 +1,24 @@
 #include "ui/import/CPP_ImportWelcome.h"
 
+#include "import/ImportTexts.h"
 #include "resources/Texts.h"
 #include "ui/CTitleLabel.h"
-#include "ui/import/ImportPageTexts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr unsigned WelcomeTitle = 148;
-constexpr unsigned TextBody = 150;
-constexpr unsigned DatabaseBody = 149;
+using namespace ImportTexts::WelcomePage;
 
 } // namespace
 
 CPP_ImportWelcome::CPP_ImportWelcome(const ImportWizardKind& kind, const QString& pluralTerm,
                                      const QPixmap& watermark)
-    : m_title(kind.boldWelcomeTitle ? new CTitleLabel(this) : new QLabel(this)),
-      m_body(new QLabel(this)) {
+    : m_title(kind.boldWelcomeTitle ? new CTitleLabel(this) : new QLabel(this)), m_body(new QLabel(this)) {
     setPixmap(QWizard::WatermarkPixmap, watermark);
     const QString term = pluralTerm.toLower();
-    m_title->setText(FormatString(WelcomeTitle, term));
+    m_title->setText(FormatString(Title, term));
     m_title->setWordWrap(true);
     m_body->setText(
         FormatString(kind.source == ImportSource::Text ? TextBody : DatabaseBody, term));
@@ -32,5 +29,5 @@ CPP_ImportWelcome::CPP_ImportWelcome(const ImportWizardKind& kind, const QString
     layout->addSpacing(12);
     layout->addWidget(m_body);
     layout->addStretch();
-    layout->addWidget(new QLabel(DialogText(kind.welcomePage, ImportPageTexts::NextHint), this));
+    layout->addWidget(new QLabel(DialogText(kind.welcomePage, ImportTexts::NextHint), this));
 }

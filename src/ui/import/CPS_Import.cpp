@@ -1,5 +1,6 @@
 #include "ui/import/CPS_Import.h"
 
+#include "import/ImportTexts.h"
 #include "resources/Texts.h"
 #include "ui/import/CPP_ImportColumns.h"
 #include "ui/import/CPP_ImportFinish.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr unsigned WizardTitle = 212;
+using ImportTexts::WizardTitle;
 // Qt labels the buttons itself, in English only: ids of our own give them the language's words.
 constexpr std::pair<QWizard::WizardButton, unsigned> ButtonTexts[] = {
     {QWizard::BackButton, 33400},

@@ -1,12 +1,20 @@
 #include "ui/import/ImportWizardKind.h"
 
+#include "import/ImportTexts.h"
+
 namespace {
 
+using namespace ImportTexts::Pages;
+
 constexpr ImportWizardKind Kinds[] = {
-    {ImportSource::Text, ImportTarget::Categories, 155, 154, 153, 107, true},
-    {ImportSource::Text, ImportTarget::Units, 201, 202, 203, 204, true},
-    {ImportSource::Database, ImportTarget::Categories, 199, 158, 157, 156, true},
-    {ImportSource::Database, ImportTarget::Units, 205, 206, 207, 208, false},
+    {ImportSource::Text, ImportTarget::Categories, TextCategoriesWelcome, TextCategoriesFile,
+     TextCategoriesColumns, TextCategoriesOverview, true},
+    {ImportSource::Text, ImportTarget::Units, TextUnitsWelcome, TextUnitsFile, TextUnitsColumns,
+     TextUnitsOverview, true},
+    {ImportSource::Database, ImportTarget::Categories, DbCategoriesWelcome, DbCategoriesSource,
+     DbCategoriesColumns, DbCategoriesOverview, true},
+    {ImportSource::Database, ImportTarget::Units, DbUnitsWelcome, DbUnitsSource, DbUnitsColumns,
+     DbUnitsOverview, false},
 };
 
 } // namespace

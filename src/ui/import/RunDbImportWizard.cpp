@@ -1,14 +1,14 @@
 #include "ui/import/RunDbImportWizard.h"
 
 #include "import/DbImportParams.h"
+#include "import/ImportTexts.h"
 #include "ui/import/CPP_ImportDBColumns.h"
 #include "ui/import/CPP_ImportDBConnStr.h"
 #include "ui/import/CPS_Import.h"
 
 namespace {
 
-constexpr unsigned CategoriesSubTitle = 177;
-constexpr unsigned UnitsSubTitle = 211;
+using namespace ImportTexts;
 
 } // namespace
 

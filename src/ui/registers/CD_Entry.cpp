@@ -1,22 +1,23 @@
 #include "ui/registers/CD_Entry.h"
 
+#include "registers/RegisterTexts.h"
+
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
 
-constexpr unsigned IdControl = 1020;
-constexpr unsigned NameControl = 1013;
+using namespace RegisterTexts::EntryDialog;
 constexpr int SelectedOnShow = 100;
 
 } // namespace
 
 CD_Entry::CD_Entry(QWidget* parent)
-    : CResourceDialog(213, parent), m_id(new QLineEdit(this)), m_name(new QLineEdit(this)) {
+    : CResourceDialog(Id, parent), m_id(new QLineEdit(this)), m_name(new QLineEdit(this)) {
     auto* fields = new QFormLayout;
-    fields->addRow(MakeLabel(IdControl, m_id), m_id);
-    fields->addRow(MakeLabel(NameControl, m_name), m_name);
+    fields->addRow(MakeLabel(IdField, m_id), m_id);
+    fields->addRow(MakeLabel(NameField, m_name), m_name);
     m_id->setMinimumWidth(220);
     LayOut(fields);
 }

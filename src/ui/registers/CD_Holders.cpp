@@ -1,5 +1,7 @@
 #include "ui/registers/CD_Holders.h"
 
+#include "core/CoreTexts.h"
+#include "registers/RegisterTexts.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
 #include "ui/CSortListCtrl.h"
@@ -19,14 +21,7 @@
 
 namespace {
 
-constexpr unsigned AddButton = 1016;
-constexpr unsigned EditButton = 1095;
-constexpr unsigned RemoveButton = 1017;
-constexpr unsigned MediaIdField = 1014;
-constexpr unsigned ReadButton = 1081;
-constexpr unsigned DatePicker = 1051;
-constexpr unsigned AddMediumButton = 1050;
-constexpr unsigned RemoveMediumButton = 1049;
+using namespace RegisterTexts::HolderDialogs;
 
 // Which of the listed media a row of the sortable media list shows.
 constexpr int MediumRole = Qt::UserRole + 1;
@@ -64,7 +59,8 @@ CD_Holders::CD_Holders(const HolderKind& kind, const DatabasePtr& database,
 
 QLayout* CD_Holders::MakeHolderPanel() {
     m_holders = new CSortListCtrl(this);
-    m_holders->SetHeadings(FormatText(QStringLiteral("ID,48;%s,180"), {LoadString(32818)}));
+    m_holders->SetHeadings(
+        FormatText(QStringLiteral("ID,48;%s,180"), {LoadString(CoreTexts::NameColumn)}));
     connect(m_holders, &QTreeWidget::itemSelectionChanged, this, [this] { FillMedia(); });
 
     auto* buttons = new QHBoxLayout;
@@ -91,7 +87,8 @@ QLayout* CD_Holders::MakeMediaPanel() {
     QPushButton* remove = MakeButton(RemoveMediumButton, [this] { OnRemoveMediaID(); });
     m_mediaList = new CSortListCtrl(this);
     m_mediaList->SetHeadings(
-        FormatText(QStringLiteral("%s,116;%s,116"), {LoadString(32822), LoadString(32820)}));
+        FormatText(QStringLiteral("%s,116;%s,116"),
+                   {LoadString(CoreTexts::DateTimeColumn), LoadString(CoreTexts::MediumColumn)}));
     FitMediaColumns();
 
     auto* grid = new QGridLayout;
@@ -141,14 +138,17 @@ std::optional<Holder> CD_Holders::AskEntry(const QString& title, const Holder& s
         if (refusal == CHolderRegister::Refusal::None)
             return entered;
         CMessageBox::Show(this,
-                          LoadString(refusal == CHolderRegister::Refusal::Incomplete ? 134 : 135),
+                          LoadString(refusal == CHolderRegister::Refusal::Incomplete
+                                         ? RegisterTexts::Incomplete
+                                         : RegisterTexts::IdTaken),
                           QMessageBox::Critical);
     }
     return std::nullopt;
 }
 
 void CD_Holders::OnAdd() {
-    const std::optional<Holder> entered = AskEntry(FormatString(143, m_singular), {}, {});
+    const std::optional<Holder> entered =
+        AskEntry(FormatString(RegisterTexts::NewHolder, m_singular), {}, {});
     if (!entered)
         return;
     Run([&] { m_register.Add(*entered); });
@@ -160,7 +160,8 @@ void CD_Holders::OnEdit() {
     const std::optional<Holder> old = SelectedHolder();
     if (!old)
         return;
-    const std::optional<Holder> entered = AskEntry(FormatString(144, m_singular), *old, old);
+    const std::optional<Holder> entered =
+        AskEntry(FormatString(RegisterTexts::EditHolder, m_singular), *old, old);
     if (!entered)
         return;
     bool edited = false;
@@ -177,9 +178,9 @@ void CD_Holders::OnRemove() {
     const std::optional<Holder> holder = SelectedHolder();
     if (!holder)
         return;
-    if (CMessageBox::Show(this, FormatString(32817, holder->name), QMessageBox::NoIcon,
-                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) !=
-        QMessageBox::Yes)
+    if (CMessageBox::Show(
+            this, FormatString(CoreTexts::ConfirmRemove, holder->name), QMessageBox::NoIcon,
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
         return;
     Run([&] {
         if (!m_register.Remove(*holder))
@@ -201,7 +202,7 @@ void CD_Holders::OnAddMediaID() {
         const CTimestamp validFrom(date.year(), date.month(), date.day(), time.hour(),
                                    time.minute(), time.second());
         if (!m_register.AddMedium(*holder, mediaId, validFrom))
-            CMessageBox::Show(this, LoadString(220), QMessageBox::Critical);
+            CMessageBox::Show(this, LoadString(RegisterTexts::MediumInUse), QMessageBox::Critical);
     });
     // The field and the pickers keep their values for the next medium.
     ran ? FillMedia() : Reload(holder->id);

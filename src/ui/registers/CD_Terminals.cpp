@@ -1,6 +1,8 @@
 #include "ui/registers/CD_Terminals.h"
 
+#include "core/CoreTexts.h"
 #include "registers/ReaderSerial.h"
+#include "registers/RegisterTexts.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
 #include "ui/CWaitCursor.h"
@@ -18,11 +20,7 @@
 
 namespace {
 
-constexpr unsigned SerialField = 1019;
-constexpr unsigned RefreshButton = 1020;
-constexpr unsigned NameField = 1013;
-constexpr unsigned AddButton = 1016;
-constexpr unsigned RemoveButton = 1017;
+using namespace RegisterTexts::ReadersDialog;
 
 constexpr int NameLength = 50;
 constexpr int SerialLength = 5;
@@ -32,9 +30,11 @@ constexpr int SerialLength = 5;
 CD_Terminals::CD_Terminals(const DatabasePtr& database, CTerminalLink& link,
                            CTerminalReporter& reporter, const QString& plural,
                            const QString& singular, QWidget* parent)
-    : CRegisterDialog(145, parent), m_register(database), m_link(link), m_reporter(reporter),
+    : CRegisterDialog(Id, parent), m_register(database), m_link(link), m_reporter(reporter),
       m_singular(singular), m_serial(new QLineEdit(this)), m_name(new QLineEdit(this)),
-      m_list(MakePlainList({{LoadString(32818), 180}, {LoadString(32819), 50}}, this)) {
+      m_list(MakePlainList({{LoadString(CoreTexts::NameColumn), 180},
+                            {LoadString(CoreTexts::SerialNumberColumn), 50}},
+                           this)) {
     setWindowTitle(plural);
     // The widths suit the font the dialog was drawn for; a wider one or a longer heading
     // would cut the texts.
@@ -102,9 +102,9 @@ void CD_Terminals::OnRemove() {
         return;
     const QTreeWidgetItem* item = m_list->topLevelItem(row);
     const Reader reader{item->text(0), item->text(1)};
-    if (CMessageBox::Show(this, FormatString(32817, reader.name), QMessageBox::Question,
-                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) !=
-        QMessageBox::Yes)
+    if (CMessageBox::Show(
+            this, FormatString(CoreTexts::ConfirmRemove, reader.name), QMessageBox::Question,
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
         return;
     Run([&] {
         if (!m_register.Remove(reader))

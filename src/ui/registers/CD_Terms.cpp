@@ -1,6 +1,7 @@
 #include "ui/registers/CD_Terms.h"
 
 #include "core/CommandIds.h"
+#include "registers/RegisterTexts.h"
 #include "ui/BriselIcons.h"
 
 #include <QDialogButtonBox>
@@ -15,8 +16,7 @@ constexpr int SingularLength = 18;
 constexpr int PluralLength = 21;
 constexpr int IconSize = 20;
 
-constexpr unsigned SingularHeading = 1100;
-constexpr unsigned PluralHeading = 1101;
+using namespace RegisterTexts::TermsDialog;
 
 // The limit is set before the text: a longer term in force is cut, as the dialog stores it.
 QLineEdit* MakeEdit(const QString& text, int maxLength, QWidget* parent) {
@@ -29,17 +29,17 @@ QLineEdit* MakeEdit(const QString& text, int maxLength, QWidget* parent) {
 } // namespace
 
 CD_Terms::CD_Terms(const Terms& terms, QWidget* parent)
-    : CResourceDialog(209, parent), m_description(new QLabel(this)) {
+    : CResourceDialog(Id, parent), m_description(new QLabel(this)) {
     m_description->setWordWrap(true);
     m_description->setMinimumWidth(420);
 
     auto* table = new QGridLayout;
     table->addWidget(new QLabel(ControlText(SingularHeading), this), 0, 2);
     table->addWidget(new QLabel(ControlText(PluralHeading), this), 0, 3);
-    const Row reader = AddRow(table, 1078, CommandId::Readers, terms.reader, terms.readers);
-    const Row unit = AddRow(table, 1080, CommandId::Units, terms.unit, terms.units);
+    const Row reader = AddRow(table, ReaderRow, CommandId::Readers, terms.reader, terms.readers);
+    const Row unit = AddRow(table, UnitRow, CommandId::Units, terms.unit, terms.units);
     const Row category =
-        AddRow(table, 1079, CommandId::Categories, terms.category, terms.categories);
+        AddRow(table, CategoryRow, CommandId::Categories, terms.category, terms.categories);
     m_reader = reader.singular;
     m_readers = reader.plural;
     m_unit = unit.singular;

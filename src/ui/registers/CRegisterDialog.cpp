@@ -2,9 +2,9 @@
 
 #include "common/TextConversion.h"
 #include "platform/db/CDbException.h"
+#include "registers/RegisterTexts.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
-#include "ui/registers/RegisterTexts.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

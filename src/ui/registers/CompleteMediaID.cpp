@@ -1,6 +1,7 @@
 #include "ui/registers/CompleteMediaID.h"
 
 #include "common/MediaIdEntry.h"
+#include "core/CoreTexts.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
 
@@ -13,7 +14,7 @@ bool CompleteMediaID(QLineEdit& field, QString& mediaId) {
         mediaId = entry.mediaId;
         return true;
     case MediaIdEntry::Outcome::CrcError:
-        CMessageBox::Show(field.window(), LoadString(32807), QMessageBox::Critical);
+        CMessageBox::Show(field.window(), LoadString(CoreTexts::CrcError), QMessageBox::Critical);
         return false;
     case MediaIdEntry::Outcome::Malformed:
         break;

@@ -3,6 +3,7 @@
 #include "common/TextConversion.h"
 #include "platform/db/CDbException.h"
 #include "reports/RememberedChoice.h"
+#include "reports/ReportTexts.h"
 #include "resources/Texts.h"
 #include "ui/ShowDatabaseError.h"
 
@@ -20,15 +21,7 @@
 
 namespace {
 
-constexpr unsigned ReportDialog = 147;
-constexpr unsigned RecordsGroup = 1200;
-constexpr unsigned TitleGroup = 1201;
-constexpr unsigned AllDatesBox = 1024;
-constexpr unsigned FromPicker = 1022;
-constexpr unsigned ToPicker = 1023;
-constexpr unsigned GroupByBox = 1030;
-constexpr unsigned FirstGroupRadio = 1031;
-constexpr unsigned TitleEdit = 1093;
+using namespace ReportTextIds::ReportDialog;
 
 template <class Widget> Widget* Named(Widget* widget, unsigned controlId) {
     widget->setObjectName(QString::number(controlId));
@@ -46,16 +39,20 @@ QDateEdit* MakePicker(unsigned controlId, const QDate& date, QWidget* parent) {
 
 CD_Report::CD_Report(const DatabasePtr& database, const Terms& terms, const QString& title,
                      Settings& settings, QWidget* parent)
-    : CResourceDialog(ReportDialog, parent), m_settings(settings) {
+    : CResourceDialog(Id, parent), m_settings(settings) {
     const ReportChoice remembered = RememberedChoice(settings, QDate::currentDate());
 
     auto* body = new QGridLayout;
     body->addWidget(MakeDates(remembered), 0, 0);
+    body->addWidget(MakeFilter(m_categories, CategoriesGroup, terms.category, AllCategoriesBox,
+                               CategoriesBox, remembered.allCategories),
+                    0, 1);
     body->addWidget(
-        MakeFilter(m_categories, 1083, terms.category, 1026, 1025, remembered.allCategories), 0, 1);
-    body->addWidget(MakeFilter(m_units, 1084, terms.unit, 1028, 1027, remembered.allUnits), 1, 1);
-    body->addWidget(MakeFilter(m_readers, 1085, terms.reader, 1047, 1048, remembered.allReaders), 2,
-                    1);
+        MakeFilter(m_units, UnitsGroup, terms.unit, AllUnitsBox, UnitsBox, remembered.allUnits), 1,
+        1);
+    body->addWidget(MakeFilter(m_readers, ReadersGroup, terms.reader, AllReadersBox, ReadersBox,
+                               remembered.allReaders),
+                    2, 1);
     body->addWidget(MakeGrouping(terms, remembered), 1, 0, 2, 1);
 
     auto* titleGroup = new QGroupBox(ControlText(TitleGroup), this);
@@ -110,7 +107,8 @@ QGroupBox* CD_Report::MakeGrouping(const Terms& terms, const ReportChoice& remem
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(m_grouping);
     const QString captions[] = {terms.categories, terms.units, terms.readers,
-                                LoadString(190) + terms.categories.toLower()};
+                                LoadString(ReportTextIds::TimeGrouping) +
+                                    terms.categories.toLower()};
     for (int i = 0; i < 4; ++i) {
         auto* radio = Named(new QRadioButton(captions[i], group), FirstGroupRadio + i);
         m_groupBy->addButton(radio, i);

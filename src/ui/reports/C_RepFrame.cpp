@@ -2,6 +2,7 @@
 
 #include "core/CommandIds.h"
 #include "reports/CReportListener.h"
+#include "reports/ReportTexts.h"
 #include "resources/Texts.h"
 #include "ui/BriselIcons.h"
 #include "ui/CMessageBox.h"
@@ -15,8 +16,6 @@
 #include <QStatusBar>
 
 namespace {
-
-constexpr unsigned WindowId = 193;
 
 // A run's way back to its window: each call is carried over to the window's thread and
 // dropped when the window has gone.
@@ -45,7 +44,7 @@ private:
 C_RepFrame::C_RepFrame(QPrinter& printer, Starter starter)
     : m_printer(printer), m_starter(std::move(starter)), m_view(new C_RepView(printer, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(LoadString(WindowId).section(u'\n', 0, 0));
+    setWindowTitle(LoadString(ReportTextIds::Window).section(u'\n', 0, 0));
     setWindowIcon(BriselIcon(CommandId::CreateReport));
     setCentralWidget(m_view);
     statusBar();
@@ -59,9 +58,10 @@ C_RepFrame::~C_RepFrame() {
 }
 
 void C_RepFrame::CreateMenu() {
-    QMenu* file = menuBar()->addMenu(PopupText(WindowId, BRISEL_TOP_POPUP_KEY(0)));
+    QMenu* file = menuBar()->addMenu(PopupText(ReportTextIds::Window, BRISEL_TOP_POPUP_KEY(0)));
     const auto add = [this, file](unsigned command) {
-        file->addAction(MenuText(WindowId, command), this, [this, command] { Trigger(command); });
+        file->addAction(MenuText(ReportTextIds::Window, command), this,
+                        [this, command] { Trigger(command); });
     };
     add(CommandId::ReportSaveAs);
     file->addSeparator();
@@ -96,7 +96,8 @@ void C_RepFrame::Trigger(unsigned command) {
 
 void C_RepFrame::OnFilePrintSetup() {
     QPrintDialog dialog(&m_printer, this);
-    dialog.setWindowTitle(MenuText(WindowId, CommandId::ReportPrintSetup).remove(u'.'));
+    dialog.setWindowTitle(
+        MenuText(ReportTextIds::Window, CommandId::ReportPrintSetup).remove(u'.'));
     dialog.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/reports/C_RepView.h"
 
+#include "reports/ReportTexts.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
 #include "ui/FileDialog.h"
@@ -31,14 +32,14 @@ void C_RepView::ShowReport(const QByteArray& html) {
 void C_RepView::OnFileSaveAs() {
     FileChoice choice;
     choice.kind = FileChoice::Kind::Save;
-    choice.filters = QStringList{LoadString(33202)};
+    choice.filters = QStringList{LoadString(ReportTextIds::PageFilter)};
     choice.defaultSuffix = QStringLiteral("htm");
     const QString path = RunFileDialog(choice, this);
     if (path.isEmpty())
         return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(m_page) != m_page.size() || !file.commit())
-        CMessageBox::Show(this, FormatString(33203, path, file.errorString()),
+        CMessageBox::Show(this, FormatString(ReportTextIds::CannotWrite, path, file.errorString()),
                           QMessageBox::Critical);
 }
 
