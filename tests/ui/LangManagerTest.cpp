@@ -226,14 +226,34 @@ TEST_F(LangManagerTest, CancelAndAnUnselectedListKeepTheChoice) {
     EXPECT_TRUE(messages.empty());
 }
 
+// The shipped Serbian library, open while the object lives.
+struct SrpskiLibrary {
+    SrpskiLibrary() : handle(dlopen(SRPSKI_LIBRARY, RTLD_NOW | RTLD_LOCAL)) {
+        EXPECT_NE(handle, nullptr) << dlerror();
+    }
+    ~SrpskiLibrary() {
+        if (handle)
+            dlclose(handle);
+    }
+    SrpskiLibrary(const SrpskiLibrary&) = delete;
+    SrpskiLibrary& operator=(const SrpskiLibrary&) = delete;
+
+    BriselTextTableFunction Table() const {
+        return handle ? reinterpret_cast<BriselTextTableFunction>(
+                            dlsym(handle, BRISEL_TEXT_TABLE_EXPORT))
+                      : nullptr;
+    }
+
+    void* handle;
+};
+
 // The shipped Serbian library: it names itself, and every text it has is one the program
 // asks for, so no translation sits under a wrong id.
 TEST(SrpskiLibrary, TranslatesTheStringTableAndTheMainMenuUnderTheProgramsIds) {
-    void* handle = dlopen(SRPSKI_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(handle, nullptr) << dlerror();
-    const auto name = reinterpret_cast<BriselLanguageNameFunction>(dlsym(handle, NameExport));
-    const auto table =
-        reinterpret_cast<BriselTextTableFunction>(dlsym(handle, BRISEL_TEXT_TABLE_EXPORT));
+    const SrpskiLibrary library;
+    const auto name =
+        reinterpret_cast<BriselLanguageNameFunction>(dlsym(library.handle, NameExport));
+    const auto table = library.Table();
     ASSERT_NE(name, nullptr);
     ASSERT_NE(table, nullptr);
     EXPECT_STREQ(name(), "Srpski");
@@ -254,7 +274,43 @@ TEST(SrpskiLibrary, TranslatesTheStringTableAndTheMainMenuUnderTheProgramsIds) {
                 << kind << "/" << resource << "/" << item << " is not translated";
         }
     }
-    dlclose(handle);
+}
+
+// The text and the database columns pages ask for the same fields: in every language they
+// name them alike, the units pages as the categories pages.
+TEST(SrpskiLibrary, TheColumnsPagesNameTheSameFieldsAlike) {
+    const SrpskiLibrary library;
+    const auto table = library.Table();
+    ASSERT_NE(table, nullptr);
+    struct Field {
+        const char* name;
+        unsigned text;     // control on the text pages 153 and 203
+        unsigned database; // control on the categories database page 157
+        unsigned units;    // control on the units database page 207
+        bool label;
+    };
+    const Field fields[] = {
+        {"ID", 1058, 1080, 1080, true},         {"name", 1088, 1076, 1077, true},
+        {"media ID", 1054, 1075, 1075, true},   {"type", 1057, 1078, 1078, true},
+        {"iButton", 1057, 1078, 1078, false},   {"RF card", 1049, 1049, 1049, false},
+        {"valid from", 1074, 1074, 1074, true},
+    };
+    for (const BriselText* language : {static_cast<const BriselText*>(nullptr), table()}) {
+        SetLanguageTexts(language);
+        const char* languageName = language ? "Serbian" : "English";
+        for (const Field& field : fields) {
+            const auto text = [&field](unsigned dialog, unsigned control) {
+                return DialogText(dialog, field.label ? BRISEL_LABEL(control) : control)
+                    .toStdString();
+            };
+            const std::string shown = text(153, field.text);
+            EXPECT_FALSE(shown.empty()) << languageName << " " << field.name;
+            EXPECT_EQ(text(203, field.text), shown) << languageName << " " << field.name;
+            EXPECT_EQ(text(157, field.database), shown) << languageName << " " << field.name;
+            EXPECT_EQ(text(207, field.units), shown) << languageName << " " << field.name;
+        }
+    }
+    SetLanguageTexts(nullptr);
 }
 
 } // namespace

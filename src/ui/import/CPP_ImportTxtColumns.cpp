@@ -4,6 +4,7 @@
 #include "import/ImportTexts.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
+#include "ui/import/CFieldPreviewModel.h"
 #include "ui/import/CPP_ImportTxtFile.h"
 
 #include <QComboBox>
@@ -12,8 +13,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSignalBlocker>
-#include <QTreeWidget>
+#include <QListView>
+#include <QStringListModel>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,7 +29,8 @@ constexpr int PreviewColumnWidth = 100;
 
 CPP_ImportTxtColumns::CPP_ImportTxtColumns(unsigned dialogId, const CPP_ImportTxtFile& file,
                                            const TextImportParams& start)
-    : m_file(file), m_preview(new QTreeWidget(this)), m_idBox(MakeBox(m_idPosition)),
+    : m_file(file), m_fields(new CFieldPreviewModel(this)), m_captions(new QStringListModel(this)),
+      m_preview(new QTreeView(this)), m_idBox(MakeBox(m_idPosition)),
       m_nameBox(MakeBox(m_namePosition)), m_mediaIdBox(MakeBox(m_mediaIdPosition)),
       m_medium(this, dialogId, IButtonRadio, start.mediaType, start.validFromDate,
                start.validFromTime) {
@@ -40,10 +43,14 @@ CPP_ImportTxtColumns::CPP_ImportTxtColumns(unsigned dialogId, const CPP_ImportTx
         return label;
     };
 
+    m_preview->setModel(m_fields);
     m_preview->setRootIsDecorated(false);
+    m_preview->setUniformRowHeights(true);
     m_preview->setSelectionMode(QAbstractItemView::SingleSelection);
     m_preview->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_preview->header()->setSectionsClickable(false);
+    // Set for every column at once: one by one, each width costs as much as all columns.
+    m_preview->header()->setDefaultSectionSize(PreviewColumnWidth);
     m_preview->setMaximumHeight(m_preview->fontMetrics().lineSpacing() * 4);
 
     auto* boxes = new QGridLayout;
@@ -68,6 +75,12 @@ CPP_ImportTxtColumns::CPP_ImportTxtColumns(unsigned dialogId, const CPP_ImportTx
 
 QComboBox* CPP_ImportTxtColumns::MakeBox(int& position) {
     auto* box = new QComboBox(this);
+    // The three boxes list the same captions and are not measured item by item: the last
+    // caption is the longest.
+    box->setModel(m_captions);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* list = qobject_cast<QListView*>(box->view()))
+        list->setUniformItemSizes(true);
     connect(box, &QComboBox::currentIndexChanged, this,
             [&position](int index) { position = index; });
     return box;
@@ -103,30 +116,28 @@ std::optional<QString> CPP_ImportTxtColumns::ReadFirstLine() {
 
 void CPP_ImportTxtColumns::initializePage() {
     // A file that cannot be read leaves the fields of the last one it could.
-    m_preview->clear();
+    m_fields->RemoveRow();
     if (const std::optional<QString> line = ReadFirstLine())
         ShowFields(*line);
 }
 
 void CPP_ImportTxtColumns::ShowFields(const QString& line) {
-    const QStringList fields = line.split(u',');
+    QStringList fields = line.split(u',');
+    const QString column = LoadString(ColumnText);
     QStringList captions;
+    captions.reserve(fields.size());
     for (qsizetype j = 0; j < fields.size(); ++j)
-        captions << FormatText(QStringLiteral("%s %d"), {LoadString(ColumnText), j});
-    m_preview->setColumnCount(int(captions.size()));
-    m_preview->setHeaderLabels(captions);
-    for (int j = 0; j < captions.size(); ++j)
-        m_preview->setColumnWidth(j, PreviewColumnWidth);
-    m_preview->addTopLevelItem(new QTreeWidgetItem(fields));
+        captions << FormatText(QStringLiteral("%s %d"), {column, j});
 
     // The same field numbers stay chosen while the file has them.
-    const std::pair<QComboBox*, int*> roles[] = {
-        {m_idBox, &m_idPosition}, {m_mediaIdBox, &m_mediaIdPosition}, {m_nameBox, &m_namePosition}};
-    for (const auto& [box, position] : roles) {
-        const int chosen = *position;
-        box->clear();
-        box->addItems(captions);
-        box->setCurrentIndex(chosen < box->count() ? chosen : -1);
+    const std::pair<QComboBox*, int> chosen[] = {
+        {m_idBox, m_idPosition}, {m_mediaIdBox, m_mediaIdPosition}, {m_nameBox, m_namePosition}};
+    m_captions->setStringList(captions);
+    const int longest = int(captions.last().size());
+    m_fields->Show(std::move(captions), std::move(fields));
+    for (const auto& [box, position] : chosen) {
+        box->setMinimumContentsLength(longest);
+        box->setCurrentIndex(position < box->count() ? position : -1);
     }
 }
 

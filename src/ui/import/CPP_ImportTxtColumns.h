@@ -7,8 +7,10 @@
 #include <optional>
 
 class CPP_ImportTxtFile;
+class CFieldPreviewModel;
 class QComboBox;
-class QTreeWidget;
+class QStringListModel;
+class QTreeView;
 
 // The columns page of a text import wizard: the file's first line split at its commas, and
 // which field holds the ID, the name and the media ID, of which medium and valid from when.
@@ -38,7 +40,9 @@ private:
     int m_idPosition = -1;
     int m_namePosition = -1;
     int m_mediaIdPosition = -1;
-    QTreeWidget* m_preview;
+    CFieldPreviewModel* m_fields;
+    QStringListModel* m_captions;
+    QTreeView* m_preview;
     QComboBox* m_idBox;
     QComboBox* m_nameBox;
     QComboBox* m_mediaIdBox;

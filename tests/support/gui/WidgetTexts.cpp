@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWizard>
 
 #include <gtest/gtest.h>
@@ -14,15 +14,16 @@ QStringList LabelTexts(const QWidget& widget) {
     return texts;
 }
 
-QStringList ListRows(const QTreeWidget& list) {
+QStringList ListRows(const QTreeView& list) {
+    const QAbstractItemModel& model = *list.model();
     QStringList header;
-    for (int column = 0; column < list.columnCount(); ++column)
-        header << list.headerItem()->text(column);
+    for (int column = 0; column < model.columnCount(); ++column)
+        header << model.headerData(column, Qt::Horizontal).toString();
     QStringList rows{header.join('|')};
-    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+    for (int row = 0; row < model.rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < list.columnCount(); ++column)
-            cells << list.topLevelItem(row)->text(column);
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << model.index(row, column).data().toString();
         rows << cells.join('|');
     }
     return rows;

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QTreeWidget;
+class QTreeView;
 class QWidget;
 class QWizard;
 
@@ -16,7 +16,7 @@ class QWizard;
 QStringList LabelTexts(const QWidget& widget);
 
 // The rows of a list, each as its cells joined with "|", the header first.
-QStringList ListRows(const QTreeWidget& list);
+QStringList ListRows(const QTreeView& list);
 
 // The texts of the buttons that can be pressed, in creation order.
 QStringList EnabledButtons(const QWidget& widget);

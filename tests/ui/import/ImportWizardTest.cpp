@@ -18,11 +18,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimeEdit>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -185,7 +187,7 @@ TEST_F(ImportWizardTest, BackAndNextKeepTheChoicesAndTheOverviewIsBuiltAnew) {
         wizard.next();
         EXPECT_EQ(wizard.currentPage()->findChild<QLineEdit*>()->text(), params.filePath);
         wizard.next();
-        auto* preview = wizard.currentPage()->findChild<QTreeWidget*>();
+        auto* preview = wizard.currentPage()->findChild<QTreeView*>();
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(ListRows(*preview),
                   (QStringList{"Column 0|Column 1|Column 2|Column 3", "A|B||D"}));
@@ -310,7 +312,7 @@ TEST_F(ImportWizardTest, AnotherFileKeepsOnlyTheFieldsItHasAndAFileGoneKeepsTheL
              ClickButton(*wizard.currentPage(), "&Browse");
              wizard.next();
              EXPECT_EQ(Chosen(wizard), (QList<int>{-1, 1, 0}));
-             EXPECT_EQ(ListRows(*wizard.currentPage()->findChild<QTreeWidget*>()),
+             EXPECT_EQ(ListRows(*wizard.currentPage()->findChild<QTreeView*>()),
                        (QStringList{"Column 0|Column 1", "p|q"}));
 
              wizard.back();
@@ -322,7 +324,7 @@ TEST_F(ImportWizardTest, AnotherFileKeepsOnlyTheFieldsItHasAndAFileGoneKeepsTheL
              EXPECT_TRUE(shown[0].text.startsWith(folder.filePath("short.csv") + "\n"))
                  << shown[0].text.toStdString();
              EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
-             auto* preview = wizard.currentPage()->findChild<QTreeWidget*>();
+             auto* preview = wizard.currentPage()->findChild<QTreeView*>();
              EXPECT_EQ(ListRows(*preview), QStringList{"Column 0|Column 1"});
              EXPECT_EQ(Chosen(wizard), (QList<int>{-1, 1, 0}));
              wizard.reject();
@@ -356,9 +358,51 @@ TEST_F(ImportWizardTest, ThePreviewSplitsTheFirstLineAtEveryComma) {
         CPP_ImportTxtFile file(202, params.filePath);
         CPP_ImportTxtColumns columns(203, file, params);
         columns.initializePage();
-        EXPECT_EQ(ListRows(*columns.findChild<QTreeWidget*>()), test.rows) << test.name;
+        EXPECT_EQ(ListRows(*columns.findChild<QTreeView*>()), test.rows) << test.name;
     }
     EXPECT_TRUE(boxes.Take().empty());
+}
+
+TEST_F(ImportWizardTest, AWideLineGivesAColumnAndABoxEntryPerField) {
+    constexpr int Fields = 3000;
+    QStringList fields;
+    for (int j = 0; j < Fields; ++j)
+        fields << QString("f%1").arg(j);
+    WriteImportFile(params.filePath, TextFileEncoding::Ansi, fields.join(',') + "\r\nx\r\n");
+    CPP_ImportTxtFile file(202, params.filePath);
+    CPP_ImportTxtColumns columns(203, file, params);
+    columns.initializePage();
+
+    const auto* preview = columns.findChild<QTreeView*>();
+    const QStringList rows = ListRows(*preview);
+    ASSERT_EQ(rows.size(), 2);
+    const QStringList captions = rows[0].split('|');
+    ASSERT_EQ(captions.size(), Fields);
+    EXPECT_EQ(captions.first(), "Column 0");
+    EXPECT_EQ(captions.last(), "Column 2999");
+    EXPECT_EQ(rows[1].split('|'), fields);
+    EXPECT_EQ(preview->header()->sectionSize(Fields - 1), 100);
+    for (const QComboBox* box : columns.findChildren<QComboBox*>()) {
+        ASSERT_EQ(box->count(), Fields);
+        EXPECT_EQ(box->itemText(1234), "Column 1234");
+        EXPECT_EQ(box->itemText(Fields - 1), "Column 2999");
+        EXPECT_EQ(box->currentIndex(), -1);
+    }
+    EXPECT_TRUE(boxes.Take().empty());
+}
+
+TEST_F(ImportWizardTest, AFileThatCannotBeReadFirstLeavesThePreviewEmpty) {
+    CPP_ImportTxtFile file(202, folder.filePath("missing.csv"));
+    CPP_ImportTxtColumns columns(203, file, params);
+    columns.initializePage();
+    const auto shown = boxes.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+    const auto* preview = columns.findChild<QTreeView*>();
+    EXPECT_EQ(ListRows(*preview), QStringList{""});
+    EXPECT_EQ(preview->header()->count(), 0);
+    for (const QComboBox* box : columns.findChildren<QComboBox*>())
+        EXPECT_EQ(box->count(), 0);
 }
 
 } // namespace
