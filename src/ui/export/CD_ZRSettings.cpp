@@ -3,7 +3,9 @@
 #include "core/CoreTexts.h"
 #include "export/ExportTexts.h"
 #include "platform/db/TimestampText.h"
+#include "registers/ColumnLengths.h"
 #include "resources/Texts.h"
+#include "ui/CCharacterLimit.h"
 #include "ui/DateTimePickers.h"
 #include "ui/FirstSelectedRow.h"
 #include "ui/FittingWidth.h"
@@ -38,6 +40,7 @@ CD_ZRSettings::CD_ZRSettings(const DatabasePtr& database, QWidget* parent)
                            this)) {
     for (int code = 0; code <= HighestCode; ++code)
         m_code->addItem(QString::number(code));
+    m_name->setValidator(new CCharacterLimit(ColumnLength::ActionName, m_name));
     // The widths suit the font the dialog was drawn for; a wider one would cut the texts.
     FitColumns(*m_list, {TimestampText(CTimestamp(2028, 9, 28, 23, 58, 58)),
                          SampleMediaId(m_list->fontMetrics())});

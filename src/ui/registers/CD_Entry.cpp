@@ -1,6 +1,7 @@
 #include "ui/registers/CD_Entry.h"
 
 #include "registers/RegisterTexts.h"
+#include "ui/CCharacterLimit.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -24,6 +25,11 @@ CD_Entry::CD_Entry(QWidget* parent)
 
 void CD_Entry::SetTitle(const QString& title) {
     setWindowTitle(title);
+}
+
+void CD_Entry::SetLimits(int idCharacters, int nameCharacters) {
+    m_id->setValidator(new CCharacterLimit(idCharacters, m_id));
+    m_name->setValidator(new CCharacterLimit(nameCharacters, m_name));
 }
 
 void CD_Entry::SetID(const QString& id) {

@@ -5,13 +5,16 @@
 class QLineEdit;
 
 // The ID and the name of a new category or unit, or of one being changed. It checks nothing
-// itself, and shown again it offers the user's last input.
+// itself, and shown again it offers the user's last input. Its texts have no length limit
+// unless the caller gives them one.
 class CD_Entry : public CResourceDialog {
     Q_OBJECT
 public:
     explicit CD_Entry(QWidget* parent = nullptr);
 
     void SetTitle(const QString& title);
+    // How many characters each text may have; set before the texts.
+    void SetLimits(int idCharacters, int nameCharacters);
     void SetID(const QString& id);
     void SetName(const QString& name);
     QString ID() const;

@@ -1,6 +1,7 @@
 #include "ui/registers/CD_Holders.h"
 
 #include "core/CoreTexts.h"
+#include "registers/ColumnLengths.h"
 #include "registers/RegisterTexts.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
@@ -129,6 +130,7 @@ std::optional<Holder> CD_Holders::AskEntry(const QString& title, const Holder& s
                                            const std::optional<Holder>& old) {
     CD_Entry entry(this);
     entry.SetTitle(title);
+    entry.SetLimits(ColumnLength::HolderId, ColumnLength::HolderName);
     entry.SetID(start.id);
     entry.SetName(start.name);
     while (entry.exec() == QDialog::Accepted) {

@@ -1,9 +1,11 @@
 #include "ui/registers/CD_Terminals.h"
 
 #include "core/CoreTexts.h"
+#include "registers/ColumnLengths.h"
 #include "registers/ReaderSerial.h"
 #include "registers/RegisterTexts.h"
 #include "resources/Texts.h"
+#include "ui/CCharacterLimit.h"
 #include "ui/CMessageBox.h"
 #include "ui/CWaitCursor.h"
 #include "ui/FirstSelectedRow.h"
@@ -24,6 +26,7 @@ using namespace RegisterTexts::ReadersDialog;
 
 constexpr int NameLength = 50;
 constexpr int SerialLength = 5;
+static_assert(NameLength <= ColumnLength::ReaderName && SerialLength <= ColumnLength::ReaderId);
 
 } // namespace
 
@@ -41,7 +44,7 @@ CD_Terminals::CD_Terminals(const DatabasePtr& database, CTerminalLink& link,
     FitColumns(*m_list, {});
     m_serial->setReadOnly(true);
     m_serial->setMaxLength(SerialLength);
-    m_name->setMaxLength(NameLength);
+    m_name->setValidator(new CCharacterLimit(NameLength, m_name));
 
     QPushButton* refresh = MakeButton(RefreshButton, [this] { OnRefresh(); });
     QPushButton* add = MakeButton(AddButton, [this] { OnAdd(); });

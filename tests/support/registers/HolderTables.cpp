@@ -24,5 +24,12 @@ void AddTwoHolders(TestDatabase& db, const HolderKind& kind) {
     db.Execute(kind.addMedium, {"1", "0900001234567802", "2026-01-01 08:00:00"});
 }
 
+void RefuseLongerNames(TestDatabase& db, const HolderKind& kind) {
+    db.Execute("create trigger refuse_longer_names for " + Table(kind) +
+               " before insert or update as declare short_name varchar(2) character set utf8; "
+               "begin short_name = new." +
+               kind.nameColumn + "; end");
+}
+
 const TestDatabase::Rows kTwoHolders{{"1", "Ana"}, {"2", "Ben"}};
 const TestDatabase::Rows kTwoHoldersMedia{{"1", "0900001234567802", "2026-01-01 08:00:00"}};

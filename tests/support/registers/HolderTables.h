@@ -11,4 +11,8 @@ TestDatabase::Rows StoredMedia(TestDatabase& db, const HolderKind& kind);
 // Holders 1 "Ana" and 2 "Ben"; Ana holds 0900001234567802 from 2026-01-01 08:00:00.
 void AddTwoHolders(TestDatabase& db, const HolderKind& kind);
 extern const TestDatabase::Rows kTwoHolders;
+
+// From now on the database refuses every new or changed holder whose name has more than two
+// characters, with the engine's "string right truncation".
+void RefuseLongerNames(TestDatabase& db, const HolderKind& kind);
 extern const TestDatabase::Rows kTwoHoldersMedia;

@@ -8,6 +8,8 @@
 #include "support/gui/TestApplication.h"
 #include "support/gui/WidgetTexts.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -111,6 +113,19 @@ TEST_F(ZRSettingsDialogTest, AddCompletesTheShortIdAndListsTheAction) {
 
     PressButton(*dialog, QDialogButtonBox::AcceptRole);
     EXPECT_EQ(Actions(), (Rows{{"2024-01-31 07:00:00", "4E00001234567801", "3", "Break"}}));
+}
+
+TEST_F(ZRSettingsDialogTest, APastedNameKeepsWhatItsColumnHoldsAndIsStored) {
+    MessageBoxRecorder boxes;
+    const auto dialog = Open();
+    QLineEdit* name = dialog->findChildren<QLineEdit*>().at(1);
+    QApplication::clipboard()->setText(QString(300, u'\u0161'));
+    name->paste();
+    Add(*dialog, "12345678", name->text(), 3, Morning);
+    EXPECT_TRUE(boxes.Take().empty());
+    PressButton(*dialog, QDialogButtonBox::AcceptRole);
+    EXPECT_EQ(Actions(), (Rows{{"2024-01-31 07:00:00", "4E00001234567801", "3",
+                                QString(255, u'\u0161').toStdString()}}));
 }
 
 TEST_F(ZRSettingsDialogTest, AnIncompleteOrWrongEntryAddsNothing) {

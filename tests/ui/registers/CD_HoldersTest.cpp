@@ -11,6 +11,8 @@
 #include "ui/CSortListCtrl.h"
 #include "ui/registers/CHexEdit.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +32,20 @@ ModalDialogHandler::Handler Enter(const QString& id, const QString& name) {
         ASSERT_EQ(edits.size(), 2);
         edits[0]->setText(id);
         edits[1]->setText(name);
+        PressButton(*qobject_cast<QDialog*>(dialog), QDialogButtonBox::AcceptRole);
+    };
+}
+
+// Pastes the texts over what the entry dialog offers, as the user does, and presses OK.
+ModalDialogHandler::Handler Paste(const QString& id, const QString& name) {
+    return [id, name](QWidget* dialog) {
+        const auto edits = dialog->findChildren<QLineEdit*>();
+        ASSERT_EQ(edits.size(), 2);
+        for (const auto& [edit, text] : {std::pair{edits[0], id}, {edits[1], name}}) {
+            QApplication::clipboard()->setText(text);
+            edit->selectAll();
+            edit->paste();
+        }
         PressButton(*qobject_cast<QDialog*>(dialog), QDialogButtonBox::AcceptRole);
     };
 }
@@ -289,14 +305,34 @@ TEST_P(CD_HoldersTest, TheMediaListShowsItsTextsWhole) {
     EXPECT_GE(media.viewport()->width(), media.columnWidth(0) + media.columnWidth(1));
 }
 
+TEST_P(CD_HoldersTest, APastedEntryKeepsWhatItsColumnsHoldAndIsStored) {
+    const QString wide = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, four bytes
+    const QString longId = QString(300, u'\u017E');
+    const QString longName = QString(150, u'n') + wide.repeated(150);
+    const QString keptId(50, u'\u017E');
+    const QString keptName = QString(150, u'n') + wide.repeated(105);
+    MessageBoxRecorder boxes;
+    const auto dialog = Open();
+    Click(*dialog, "&Add", {Paste(longId, longName)});
+    EXPECT_EQ(Selected(HolderList(*dialog)), keptId);
+    Select(HolderList(*dialog), "2");
+    Click(*dialog, "Edit", {Paste("2" + longId, longName + "!")});
+    EXPECT_TRUE(boxes.Take().empty());
+    PressButton(*dialog, QDialogButtonBox::AcceptRole);
+    EXPECT_EQ(StoredHolders(),
+              (Rows{{"1", "Ana"},
+                    {("2" + keptId.left(49)).toStdString(), keptName.toStdString()},
+                    {keptId.toStdString(), keptName.toStdString()}}));
+}
+
 TEST_P(CD_HoldersTest, AChangeTheDatabaseRefusesIsShownAndTheListsAreReadAgain) {
-    const QString tooLong(51, u'x'); // longer than the ID column
+    RefuseLongerNames(db, kind);
     struct Case {
         const char* button;
         ModalDialogHandler::Handler entry;
     } cases[] = {
-        {"&Add", Enter(tooLong, "Cvijeta")},
-        {"Edit", Enter(tooLong, "Ben")},
+        {"&Add", Enter("3", "Cvijeta")},
+        {"Edit", Enter("4", "Bena")},
     };
     MessageBoxRecorder boxes;
     const auto dialog = Open();

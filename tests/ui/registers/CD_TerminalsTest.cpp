@@ -12,6 +12,8 @@
 #include "support/reader/FastTiming.h"
 #include "terminal/CTerminalLink.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -169,6 +171,20 @@ TEST_F(CD_TerminalsTest, BothHeadingsShowWholeInEitherLanguage) {
         for (int column = 0; column < list.columnCount(); ++column)
             EXPECT_LE(list.header()->sectionSizeHint(column), list.columnWidth(column)) << column;
     }
+}
+
+TEST_F(CD_TerminalsTest, APastedNameKeepsFiftyCharactersOfAnyKindAndIsStored) {
+    const QString wide = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two UTF-16 units
+    MessageBoxRecorder boxes;
+    const auto dialog = Open();
+    Click(*dialog, "R&efresh");
+    QApplication::clipboard()->setText(wide.repeated(300));
+    Name(*dialog).paste();
+    EXPECT_EQ(Name(*dialog).text(), wide.repeated(50));
+    Click(*dialog, "&Add");
+    EXPECT_TRUE(boxes.messages.empty());
+    PressButton(*dialog, QDialogButtonBox::AcceptRole);
+    EXPECT_EQ(Stored(), (Rows{{"01A3", wide.repeated(50).toStdString()}, {"0B00", "Door"}}));
 }
 
 TEST_F(CD_TerminalsTest, EnterInTheNameAddsTheReader) {
