@@ -10,10 +10,13 @@ const QDate TimeBaseDate(1899, 12, 30);
 
 } // namespace
 
-QDateEdit* MakeDatePicker(const CDateTimeValue& value, QWidget* parent) {
+QDateEdit* MakeDatePicker(const CDateTimeValue& value, QWidget* parent, PickerYear year) {
     const QDateTime shown = value.ToQDateTime();
     auto* picker = new QDateEdit(shown.isValid() ? shown.date() : QDate::currentDate(), parent);
-    picker->setDisplayFormat(picker->locale().dateFormat(QLocale::ShortFormat));
+    QString format = picker->locale().dateFormat(QLocale::ShortFormat);
+    if (year == PickerYear::FourDigits && !format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    picker->setDisplayFormat(format);
     picker->setCalendarPopup(true);
     return picker;
 }

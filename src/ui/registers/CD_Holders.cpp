@@ -6,6 +6,7 @@
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
 #include "ui/CSortListCtrl.h"
+#include "ui/DateTimePickers.h"
 #include "ui/FirstSelectedRow.h"
 #include "ui/FittingWidth.h"
 #include "ui/registers/CD_Entry.h"
@@ -26,14 +27,6 @@ using namespace RegisterTexts::HolderDialogs;
 
 // Which of the listed media a row of the sortable media list shows.
 constexpr int MediumRole = Qt::UserRole + 1;
-
-// The date picker always shows the year in full.
-QString DateFormat() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
-}
 
 } // namespace
 
@@ -78,12 +71,9 @@ QLayout* CD_Holders::MakeMediaPanel() {
     // Made in the order of the Tab key.
     m_mediaId = new CHexEdit(this);
     QPushButton* read = MakeButton(ReadButton, [this] { OnReadMediaID(); });
-    m_date = new QDateEdit(QDate::currentDate(), this);
-    m_date->setDisplayFormat(DateFormat());
-    m_date->setCalendarPopup(true);
+    m_date = MakeDatePicker(CDateTimeValue::CurrentDateTime(), this, PickerYear::FourDigits);
     m_date->setAlignment(Qt::AlignRight);
-    m_time = new QTimeEdit(QTime(0, 0, 0), this);
-    m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    m_time = MakeTimePicker(CDateTimeValue(), this);
     m_addMedium = MakeButton(AddMediumButton, [this] { OnAddMediaID(); });
     QPushButton* remove = MakeButton(RemoveMediumButton, [this] { OnRemoveMediaID(); });
     m_mediaList = new CSortListCtrl(this);

@@ -292,6 +292,14 @@ TEST_P(CD_HoldersTest, TheTabKeyGoesThroughEachPanelInOrder) {
                                               "Remove", "CSortListCtrl", "OK", "Cancel"}));
 }
 
+TEST_P(CD_HoldersTest, TheDatePickerWritesTheYearInFull) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // "M/d/yy"
+    const auto dialog = Open();
+    QLocale::setDefault(before);
+    EXPECT_EQ(dialog->findChild<QDateEdit*>()->displayFormat(), "M/d/yyyy");
+}
+
 TEST_P(CD_HoldersTest, TheMediaListShowsItsTextsWhole) {
     const auto dialog = Open();
     Select(HolderList(*dialog), "1");
