@@ -7,7 +7,7 @@ file(REMOVE_RECURSE ${CMAKE_BINARY_DIR}/include)
 
 set(BRISEL_LAYERS
     common platform resources lang core terminal import registers reports export app
-    ui ui/registers ui/import ui/reports ui/export brisel script script/ui)
+    ui ui/odbc ui/registers ui/import ui/reports ui/export brisel script script/ui)
 
 set(BRISEL_USES_common common)
 set(BRISEL_USES_platform common platform)
@@ -21,16 +21,19 @@ set(BRISEL_USES_reports common platform resources core reports)
 set(BRISEL_USES_export common platform resources core registers export)
 set(BRISEL_USES_app common platform resources core terminal import registers reports export app)
 set(BRISEL_USES_ui common platform resources core terminal ui)
-set(BRISEL_USES_ui/registers ${BRISEL_USES_ui} registers ui/registers)
-set(BRISEL_USES_ui/import ${BRISEL_USES_ui} import ui/import)
-set(BRISEL_USES_ui/reports ${BRISEL_USES_ui} reports ui/reports)
-set(BRISEL_USES_ui/export ${BRISEL_USES_ui} import ui/import registers ui/registers export ui/export)
+# The connection dialog, shared by the windows of the imports and of the export.
+set(BRISEL_USES_ui/odbc ${BRISEL_USES_ui} ui/odbc)
+# The windows of a subsystem: the gui root, their own model and what lies below it.
+set(BRISEL_USES_ui/registers ${BRISEL_USES_ui} ${BRISEL_USES_registers} ui/registers)
+set(BRISEL_USES_ui/import ${BRISEL_USES_ui} ui/odbc ${BRISEL_USES_import} ui/import)
+set(BRISEL_USES_ui/reports ${BRISEL_USES_ui} ${BRISEL_USES_reports} ui/reports)
+set(BRISEL_USES_ui/export ${BRISEL_USES_ui} ui/odbc ${BRISEL_USES_export} ui/export)
 set(BRISEL_USES_brisel ${BRISEL_LAYERS})
 set(BRISEL_USES_script common platform script)
 set(BRISEL_USES_script/ui common platform script script/ui)
 
 # Widgets are for the windows only.
-set(BRISEL_WIDGET_LAYERS ui ui/registers ui/import ui/reports ui/export brisel script/ui)
+set(BRISEL_WIDGET_LAYERS ui ui/odbc ui/registers ui/import ui/reports ui/export brisel script/ui)
 
 # The layer of a source folder: platform/db is "platform", ui/import is "ui/import".
 function(brisel_layer_of folder out)

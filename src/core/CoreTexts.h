@@ -42,6 +42,9 @@ inline constexpr unsigned RecordsImported = 32839;
 inline constexpr unsigned NoRecordsInFile = 32841;
 inline constexpr unsigned DatabaseInUse = 32890;
 inline constexpr unsigned BackupWrongVersion = 32891;
+// A register dialog's change found its row gone: "Nothing was changed: "%s" is no longer in
+// the database."
+inline constexpr unsigned NothingChangedGone = 33100;
 
 // Column titles and formats shared by lists and reports
 inline constexpr unsigned IdColumn = 202;

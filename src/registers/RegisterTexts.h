@@ -9,8 +9,6 @@ inline constexpr unsigned IdTaken = 135;
 inline constexpr unsigned NewHolder = 143;  // the singular term
 inline constexpr unsigned EditHolder = 144; // the singular term
 inline constexpr unsigned MediumInUse = 220;
-// "Nothing was changed: "%s" is no longer in the database."
-inline constexpr unsigned NotFound = 33100;
 
 // The two holder registers share their controls; only the media list's id differs.
 namespace HolderDialogs {

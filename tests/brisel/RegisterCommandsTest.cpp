@@ -4,11 +4,11 @@
 #include "support/reader/CFakeReader.h"
 #include "support/reader/FastTiming.h"
 #include "ui/CD_ReadMediaID.h"
+#include "ui/CHexEdit.h"
 #include "ui/CMainFrame.h"
 #include "ui/registers/CD_Entry.h"
 #include "ui/registers/CD_Holders.h"
 #include "ui/registers/CD_Terminals.h"
-#include "ui/registers/CHexEdit.h"
 
 #include <QDate>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "platform/odbc/MaskConnectionString.h"
 #include "ui/DateTimePickers.h"
 #include "ui/export/KeepOnOneLine.h"
-#include "ui/import/ChooseConnectionString.h"
+#include "ui/odbc/ChooseConnectionString.h"
 
 #include <QDateEdit>
 #include <QFrame>

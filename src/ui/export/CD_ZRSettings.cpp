@@ -6,12 +6,12 @@
 #include "registers/ColumnLengths.h"
 #include "resources/Texts.h"
 #include "ui/CCharacterLimit.h"
+#include "ui/CHexEdit.h"
+#include "ui/CompleteMediaID.h"
 #include "ui/DateTimePickers.h"
 #include "ui/FirstSelectedRow.h"
 #include "ui/FittingWidth.h"
 #include "ui/PlainList.h"
-#include "ui/registers/CHexEdit.h"
-#include "ui/registers/CompleteMediaID.h"
 
 #include <QComboBox>
 #include <QDateEdit>

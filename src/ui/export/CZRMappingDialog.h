@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/registers/CRegisterDialog.h"
+#include "ui/CRegisterDialog.h"
 
 class QGridLayout;
 class QTreeWidget;

@@ -7,7 +7,7 @@
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
 #include "ui/CWaitCursor.h"
-#include "ui/import/ChooseConnectionString.h"
+#include "ui/odbc/ChooseConnectionString.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,14 +4,14 @@
 #include "registers/ColumnLengths.h"
 #include "registers/RegisterTexts.h"
 #include "resources/Texts.h"
+#include "ui/CHexEdit.h"
 #include "ui/CMessageBox.h"
 #include "ui/CSortListCtrl.h"
+#include "ui/CompleteMediaID.h"
 #include "ui/DateTimePickers.h"
 #include "ui/FirstSelectedRow.h"
 #include "ui/FittingWidth.h"
 #include "ui/registers/CD_Entry.h"
-#include "ui/registers/CHexEdit.h"
-#include "ui/registers/CompleteMediaID.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

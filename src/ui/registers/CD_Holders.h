@@ -1,7 +1,7 @@
 #pragma once
 
 #include "registers/CHolderRegister.h"
-#include "ui/registers/CRegisterDialog.h"
+#include "ui/CRegisterDialog.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "registers/CReaderRegister.h"
-#include "ui/registers/CRegisterDialog.h"
+#include "ui/CRegisterDialog.h"
 
 class CTerminalLink;
 class CTerminalReporter;

@@ -1,5 +1,5 @@
 #include "ui/export/CD_ZRDownload.h"
-#include "ui/import/CD_DataLink.h"
+#include "ui/odbc/CD_DataLink.h"
 
 #include "support/env/QtPrinters.h"
 #include "support/gui/DialogAnswers.h"

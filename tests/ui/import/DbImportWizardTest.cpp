@@ -9,8 +9,8 @@
 #include "support/odbc/SqliteTestSource.h"
 #include "support/pg/PgTestDatabase.h"
 #include "support/pg/PgTestRole.h"
-#include "ui/import/CD_DataLink.h"
 #include "ui/import/RunDbImportWizard.h"
+#include "ui/odbc/CD_DataLink.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -8,8 +8,8 @@
 #include "support/gui/TestApplication.h"
 #include "support/gui/WidgetTexts.h"
 #include "support/registers/HolderTables.h"
+#include "ui/CHexEdit.h"
 #include "ui/CSortListCtrl.h"
-#include "ui/registers/CHexEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

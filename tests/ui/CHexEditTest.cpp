@@ -1,5 +1,5 @@
-#include "ui/registers/CHexEdit.h"
-#include "ui/registers/CompleteMediaID.h"
+#include "ui/CHexEdit.h"
+#include "ui/CompleteMediaID.h"
 
 #include "support/gui/MessageBoxRecorder.h"
 #include "support/gui/TestApplication.h"

@@ -1,4 +1,4 @@
-#include "ui/import/CDataLinkFields.h"
+#include "platform/odbc/CDataLinkFields.h"
 
 #include "platform/odbc/CConnectionString.h"
 

@@ -1,6 +1,6 @@
-#include "ui/import/CDataSourceLocator.h"
+#include "ui/odbc/CDataSourceLocator.h"
 
-#include "ui/import/CD_DataLink.h"
+#include "ui/odbc/CD_DataLink.h"
 
 CDataSourceLocator::CDataSourceLocator(QWidget* owner) : m_owner(owner) {}
 

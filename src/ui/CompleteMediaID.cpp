@@ -1,4 +1,4 @@
-#include "ui/registers/CompleteMediaID.h"
+#include "ui/CompleteMediaID.h"
 
 #include "common/MediaIdEntry.h"
 #include "core/CoreTexts.h"

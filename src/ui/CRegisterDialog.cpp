@@ -1,8 +1,8 @@
-#include "ui/registers/CRegisterDialog.h"
+#include "ui/CRegisterDialog.h"
 
 #include "common/TextConversion.h"
+#include "core/CoreTexts.h"
 #include "platform/db/CDbException.h"
-#include "registers/RegisterTexts.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
 
@@ -27,7 +27,7 @@ void CRegisterDialog::ShowError(const QString& text) {
 }
 
 void CRegisterDialog::ShowNotFound(const QString& what) {
-    ShowError(FormatString(RegisterTexts::NotFound, what));
+    ShowError(FormatString(CoreTexts::NothingChangedGone, what));
 }
 
 void CRegisterDialog::OnOK() {

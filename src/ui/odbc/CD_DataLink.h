@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/odbc/CDataLinkFields.h"
 #include "ui/CResourceDialog.h"
-#include "ui/import/CDataLinkFields.h"
 
 class QComboBox;
 class QFormLayout;

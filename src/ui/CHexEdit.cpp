@@ -1,4 +1,4 @@
-#include "ui/registers/CHexEdit.h"
+#include "ui/CHexEdit.h"
 
 #include "common/MediaId.h"
 

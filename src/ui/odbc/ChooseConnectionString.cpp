@@ -1,6 +1,6 @@
-#include "ui/import/ChooseConnectionString.h"
+#include "ui/odbc/ChooseConnectionString.h"
 
-#include "ui/import/CDataSourceLocator.h"
+#include "ui/odbc/CDataSourceLocator.h"
 
 bool ChooseConnectionString(QWidget* owner, QString& connectionString) {
     CDataSourceLocator locator(owner);

@@ -1,4 +1,4 @@
-#include "ui/import/CD_DataLink.h"
+#include "ui/odbc/CD_DataLink.h"
 
 #include "platform/odbc/COdbcConnection.h"
 #include "platform/odbc/COdbcEnvironment.h"
