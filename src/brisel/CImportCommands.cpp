@@ -12,7 +12,7 @@ namespace {
 
 // A box repainted for every one of thousands of rows would slow the import down to its
 // painting; a few texts a second read the same.
-constexpr qint64 ProgressPaintMs = 50;
+constexpr int ProgressPaintMs = 50;
 
 } // namespace
 
@@ -20,6 +20,8 @@ CImportCommands::CImportCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDo
                                  CFrameCommands& commands)
     : m_app(app), m_frame(frame), m_document(document) {
     m_document.SetImportUi(this);
+    m_progressTimer.setInterval(ProgressPaintMs);
+    m_progressTimer.callOnTimeout([this] { PaintProgress(); });
     commands.Wire(DocCommand::ImportCategoriesFromText,
                   [this] { m_document.OnImportCategoriesFromText(); });
     commands.Wire(DocCommand::ImportUnitsFromText, [this] { m_document.OnImportUnitsFromText(); });
@@ -47,17 +49,24 @@ bool CImportCommands::RunDbImportWizard(ImportTarget target, const QString& plur
 }
 
 void CImportCommands::ShowProgressBox(const QString& text) {
-    if (!m_progressBox) {
-        m_progressBox = std::make_unique<CD_Info>();
-        m_progressBox->SetText(text);
-        m_progressBox->Create();
-        m_sinceShown.start();
-    } else if (m_sinceShown.elapsed() >= ProgressPaintMs) {
-        m_progressBox->SetText(text);
-        m_sinceShown.restart();
+    {
+        const std::lock_guard lock(m_progressLock);
+        m_progressText = text;
     }
+    if (m_progressBox)
+        return;
+    m_progressBox = std::make_unique<CD_Info>();
+    m_progressBox->SetText(text);
+    m_progressBox->Create();
+    m_progressTimer.start();
 }
 
 void CImportCommands::CloseProgressBox() {
+    m_progressTimer.stop();
     m_progressBox.reset();
+}
+
+void CImportCommands::PaintProgress() {
+    const std::lock_guard lock(m_progressLock);
+    m_progressBox->SetText(m_progressText);
 }

@@ -2,9 +2,11 @@
 
 #include "import/CImportUi.h"
 
-#include <QElapsedTimer>
+#include <QString>
+#include <QTimer>
 
 #include <memory>
+#include <mutex>
 
 class CFrameCommands;
 class CD_Info;
@@ -35,6 +37,11 @@ private:
     C_BriselApp& m_app;
     CMainFrame& m_frame;
     C_BriselDoc& m_document;
+    void PaintProgress();
+
     std::unique_ptr<CD_Info> m_progressBox;
-    QElapsedTimer m_sinceShown;
+    // The import's thread leaves its latest text here; the GUI thread shows it.
+    std::mutex m_progressLock;
+    QString m_progressText;
+    QTimer m_progressTimer;
 };

@@ -27,8 +27,8 @@ public:
     // The read-a-medium dialog; the media ID read, empty when it was cancelled.
     virtual QString RunReadMediaDialog() = 0;
 
-    // Runs a terminal operation off the GUI thread and returns when it is done: meanwhile
-    // the window keeps painting and refuses every command. What the work raises is raised
-    // here.
+    // Runs the work (a terminal operation, an import) off the GUI thread and returns when it
+    // is done: meanwhile the window keeps painting and refuses every command. What the work
+    // raises is raised here.
     virtual void RunBusy(const std::function<void()>& work) = 0;
 };

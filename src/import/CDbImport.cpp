@@ -26,8 +26,10 @@ QString SourceQuery(const COdbcConnection& source, const DbImportParams& params)
            source.QuoteIdentifier(params.table);
 }
 
+} // namespace
+
 // The box goes on every path out of the run.
-class ProgressBox {
+class CDbImport::ProgressBox {
 public:
     ProgressBox(CImportUi& ui, const QString& text) : m_ui(ui) { m_ui.ShowProgressBox(text); }
     ~ProgressBox() { Close(); }
@@ -45,8 +47,6 @@ private:
     bool m_open = true;
 };
 
-} // namespace
-
 CDbImport::CDbImport(CDocUi& ui, CImportUi& importUi, DatabasePtr database)
     : m_ui(ui), m_importUi(importUi), m_database(std::move(database)) {}
 
@@ -56,17 +56,21 @@ void CDbImport::Run(ImportTarget target, const DbImportParams& params) {
                                                       : ImportTexts::ImportingUnits);
     CDocWaitCursor wait(m_ui);
     ProgressBox progress(m_importUi, label);
-    const std::optional<std::vector<SourceRow>> rows = ReadSource(params);
-    if (!rows) {
-        progress.Close();
-        return;
-    }
+    Message outcome;
+    m_ui.RunBusy([&] { outcome = Import(target, params, label, progress); });
+    progress.Close();
+    m_ui.ShowMessage(outcome.text, outcome.icon);
+}
+
+CDbImport::Message CDbImport::Import(ImportTarget target, const DbImportParams& params,
+                                     const QString& label, ProgressBox& progress) {
+    Message failure;
+    const std::optional<std::vector<SourceRow>> rows = ReadSource(params, failure);
+    if (!rows)
+        return failure;
     const int count = int(rows->size());
-    if (count == 0) {
-        progress.Close();
-        m_ui.ShowMessage(LoadString(ImportTexts::NothingToImport), MessageIcon::None);
-        return;
-    }
+    if (count == 0)
+        return {LoadString(ImportTexts::NothingToImport), MessageIcon::None};
     try {
         CImportBatch batch(m_database, target, params.mediaType,
                            ValidFrom(params.validFromDate, params.validFromTime));
@@ -78,22 +82,20 @@ void CDbImport::Run(ImportTarget target, const DbImportParams& params) {
                 batch.Add(row.id, row.name, *row.mediaId);
         }
         batch.Commit();
-        progress.Close();
-        m_ui.ShowMessage(FormatString(ImportTexts::Totals, count, batch.Imported()),
-                         MessageIcon::Information);
+        return {FormatString(ImportTexts::Totals, count, batch.Imported()),
+                MessageIcon::Information};
     } catch (const CDbException& error) {
-        progress.Close();
-        m_ui.ShowMessage(ToWide(error.what()), MessageIcon::Error);
+        return {ToWide(error.what()), MessageIcon::Error};
     }
 }
 
-std::optional<std::vector<CDbImport::SourceRow>>
-CDbImport::ReadSource(const DbImportParams& params) {
+std::optional<std::vector<CDbImport::SourceRow>> CDbImport::ReadSource(const DbImportParams& params,
+                                                                       Message& failure) {
     COdbcConnection source;
     try {
         source.Open(params.connectionString);
     } catch (const COdbcException&) {
-        m_ui.ShowMessage(LoadString(ImportTexts::CannotConnectToSource), MessageIcon::Error);
+        failure = {LoadString(ImportTexts::CannotConnectToSource), MessageIcon::Error};
         return std::nullopt;
     }
     try {
@@ -109,8 +111,8 @@ CDbImport::ReadSource(const DbImportParams& params) {
         }
         return rows;
     } catch (const COdbcException& error) {
-        m_ui.ShowMessage(FormatString(CoreTexts::DatabaseError, QString::fromUtf8(error.what())),
-                         MessageIcon::Error);
+        failure = {FormatString(CoreTexts::DatabaseError, QString::fromUtf8(error.what())),
+                   MessageIcon::Error};
         return std::nullopt;
     }
 }

@@ -15,7 +15,9 @@ class CImportUi;
 // the source is read, and the source closed, before the first procedure call: the count of
 // rows found is exact and no source cursor stays open across the calls. All rows go into one
 // transaction; the totals are shown only once it is committed, and a database failure is
-// shown instead, with nothing imported.
+// shown instead, with nothing imported. The reading and the calls run off the GUI thread, so
+// that the progress box and the windows paint meanwhile; the one message comes after the box
+// has closed.
 class CDbImport {
 public:
     CDbImport(CDocUi& ui, CImportUi& importUi, DatabasePtr database);
@@ -23,14 +25,24 @@ public:
     void Run(ImportTarget target, const DbImportParams& params);
 
 private:
+    struct Message {
+        QString text;
+        MessageIcon icon = MessageIcon::None;
+    };
     struct SourceRow {
         QString id;
         QString name;
         std::optional<QString> mediaId; // nothing when the source holds NULL
     };
 
-    // The rows of the source, or nothing when it could not be read (the user has been told).
-    std::optional<std::vector<SourceRow>> ReadSource(const DbImportParams& params);
+    class ProgressBox;
+
+    // The whole import, with the message that tells how it ended.
+    Message Import(ImportTarget target, const DbImportParams& params, const QString& label,
+                   ProgressBox& progress);
+    // The rows of the source, or nothing when it could not be read, and why.
+    std::optional<std::vector<SourceRow>> ReadSource(const DbImportParams& params,
+                                                     Message& failure);
     CDocUi& m_ui;
     CImportUi& m_importUi;
     const DatabasePtr m_database;

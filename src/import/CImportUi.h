@@ -22,8 +22,9 @@ public:
     // The database import wizard, as the text one: true when it ended with Finish.
     virtual bool RunDbImportWizard(ImportTarget target, const QString& pluralTerm,
                                    DbImportParams& params) = 0;
-    // The progress box of the database imports: shown with the first text, each later text
-    // painted at once while the run keeps the GUI thread busy, until CloseProgressBox.
+    // The progress box of the database imports. The first text opens it, on the GUI thread;
+    // later texts may come from the thread that runs the import, while the GUI thread keeps
+    // its loop going, and the box shows the latest of them. Closed on the GUI thread.
     virtual void ShowProgressBox(const QString& text) = 0;
     virtual void CloseProgressBox() = 0;
 

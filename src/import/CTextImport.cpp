@@ -18,26 +18,31 @@ void CTextImport::Run(ImportTarget target, const TextImportParams& params) {
         m_ui.ShowMessage(reader.Error(), MessageIcon::Error);
         return;
     }
-    int found = 0;
-    try {
-        CImportBatch batch(m_database, target, params.mediaType,
-                           ValidFrom(params.validFromDate, params.validFromTime));
-        batch.Start();
-        QString line;
-        while (reader.Next(line)) {
-            ++found;
-            const QStringList fields = line.split(u',');
-            batch.Add(fields.value(params.idField), fields.value(params.nameField),
-                      fields.value(params.mediaIdField));
+    QString message;
+    MessageIcon icon = MessageIcon::Error;
+    m_ui.RunBusy([&] {
+        try {
+            CImportBatch batch(m_database, target, params.mediaType,
+                               ValidFrom(params.validFromDate, params.validFromTime));
+            batch.Start();
+            int found = 0;
+            QString line;
+            while (reader.Next(line)) {
+                ++found;
+                const QStringList fields = line.split(u',');
+                batch.Add(fields.value(params.idField), fields.value(params.nameField),
+                          fields.value(params.mediaIdField));
+            }
+            if (!reader.Error().isEmpty()) {
+                message = reader.Error();
+                return;
+            }
+            batch.Commit();
+            message = FormatString(ImportTexts::Totals, found, batch.Imported());
+            icon = MessageIcon::Information;
+        } catch (const CDbException& error) {
+            message = ToWide(error.what());
         }
-        if (!reader.Error().isEmpty()) {
-            m_ui.ShowMessage(reader.Error(), MessageIcon::Error);
-            return;
-        }
-        batch.Commit();
-        m_ui.ShowMessage(FormatString(ImportTexts::Totals, found, batch.Imported()),
-                         MessageIcon::Information);
-    } catch (const CDbException& error) {
-        m_ui.ShowMessage(ToWide(error.what()), MessageIcon::Error);
-    }
+    });
+    m_ui.ShowMessage(message, icon);
 }

@@ -46,7 +46,8 @@ public:
 
     // While this answers true the window refuses to close.
     void SetCloseGuard(Rule busy) { m_closeGuard = std::move(busy); }
-    // While busy with a terminal command every command is disabled and closing is refused.
+    // While busy with a terminal command or an import every command is disabled and closing
+    // is refused.
     void SetBusy(bool busy);
 
     // Pane 0: the result of the last terminal command, download or import.

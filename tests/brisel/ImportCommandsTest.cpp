@@ -3,15 +3,30 @@
 #include "support/odbc/SqliteTestSource.h"
 
 #include "core/CDateTimeValue.h"
+#include "platform/db/CStatement.h"
+#include "platform/db/CTransaction.h"
 #include "platform/settings/ProtectedString.h"
 #include "platform/settings/SettingsFile.h"
 #include "ui/CMainFrame.h"
+#include "ui/registers/CD_Info.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QWizard>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -19,6 +34,79 @@ constexpr unsigned CategoriesFromText = 32858;
 constexpr unsigned CategoriesFromDB = 32859;
 constexpr unsigned UnitsFromText = 32861;
 constexpr unsigned UnitsFromDB = 32862;
+
+// Categories that transactions of the test hold, inserted and not committed, so that the
+// import's call for such an ID waits until the test lets it go. All go after a while in any
+// case, also when the GUI thread itself is stuck in that call.
+class HeldCategories {
+public:
+    HeldCategories(const DatabasePtr& database, const QStringList& ids) {
+        for (const QString& id : ids) {
+            auto& held = *m_held.emplace_back(std::make_unique<Held>());
+            held.transaction = CTransaction::Make(database);
+            held.transaction->Start();
+            const StatementPtr insert = CStatement::Make(held.transaction);
+            insert->Prepare("insert into tbl_category (category_id, name) values (?, 'held')");
+            insert->Set(1, id.toStdString());
+            insert->Execute();
+        }
+        m_deadline = std::thread([this] {
+            std::unique_lock lock(m_mutex);
+            if (!m_ended.wait_for(lock, std::chrono::seconds(10), [this] { return m_over; })) {
+                for (std::size_t which = 0; which < m_held.size(); ++which)
+                    Release(int(which));
+            }
+        });
+    }
+    ~HeldCategories() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_over = true;
+        }
+        m_ended.notify_all();
+        m_deadline.join();
+        for (std::size_t which = 0; which < m_held.size(); ++which)
+            Release(int(which));
+    }
+    HeldCategories(const HeldCategories&) = delete;
+    HeldCategories& operator=(const HeldCategories&) = delete;
+
+    bool IsHeld(int which) const { return !m_held[which]->released; }
+    void Release(int which) {
+        if (!m_held[which]->released.exchange(true))
+            m_held[which]->transaction->Rollback();
+    }
+
+private:
+    struct Held {
+        TransactionPtr transaction;
+        std::atomic<bool> released = false;
+    };
+
+    std::vector<std::unique_ptr<Held>> m_held;
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_over = false;
+    std::thread m_deadline;
+};
+
+// Hands every widget that is painted to the call, while it lives.
+class PaintWatcher : public QObject {
+public:
+    explicit PaintWatcher(std::function<void(QWidget&)> painted) : m_painted(std::move(painted)) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~PaintWatcher() override { QApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            m_painted(*static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget&)> m_painted;
+};
 
 class ImportCommandsTest : public BriselAppFixture {
 protected:
@@ -105,6 +193,103 @@ TEST_F(ImportCommandsTest, BothDatabaseImportsRunFromTheFileMenuAndKeepTheSource
     ASSERT_TRUE(stored);
     EXPECT_TRUE(IsProtectedString(*stored)) << stored->toStdString();
     EXPECT_EQ(UnprotectString(*stored), source.ConnectionString());
+}
+
+// The run waits for the held rows, each let go once the test has seen what it waits for: what
+// it sees does not depend on the speed of the machine.
+TEST_F(ImportCommandsTest, TheProgressBoxPaintsTheCountAndTheWindowPaintsWhileADatabaseImportRuns) {
+    SqliteTestSource source;
+    source.Execute({"CREATE TABLE holders (id TEXT, name TEXT, media TEXT)",
+                    "INSERT INTO holders VALUES ('C1', 'A', '00000001'), ('C2', 'B', '00000002'), "
+                    "('C3', 'C', '00000003'), ('C4', 'D', '00000004'), ('C5', 'E', '00000005')"});
+    PrepareReturningUser();
+    WriteSetting("Settings", "ImportDB", source.ConnectionString());
+    MakeDatabase();
+    ASSERT_TRUE(Start());
+    FinishWizards("holders");
+    HeldCategories held(m_database->Database(), {"C3", "C4"});
+
+    QStringList painted;
+    bool windowAsked = false;
+    bool windowPainted = false;
+    const PaintWatcher watcher([&](QWidget& widget) {
+        if (&widget == &Frame() && windowAsked && held.IsHeld(0)) {
+            windowPainted = true;
+            held.Release(0);
+        }
+        auto* label = qobject_cast<QLabel*>(&widget);
+        if (!label || !qobject_cast<CD_Info*>(widget.window()))
+            return;
+        if (painted.isEmpty() || painted.last() != label->text())
+            painted << label->text();
+        // Waiting for C3: the window repaints too. Waiting for C4: the count has moved on.
+        if (label->text().endsWith(": 3/5") && held.IsHeld(0)) {
+            windowAsked = true;
+            Frame().update();
+        } else if (label->text().endsWith(": 4/5")) {
+            held.Release(1);
+        }
+    });
+    Frame().Trigger(CategoriesFromDB);
+
+    EXPECT_TRUE(windowPainted);
+    // The label alone, unless a count came before the first paint; then the counts in order.
+    const QString shown = painted.join(" / ");
+    if (!painted.isEmpty() && painted.first() == "Importing categories")
+        painted.removeFirst();
+    const QRegularExpression count("^Importing categories: (\\d)/5$");
+    int last = 0;
+    for (const QString& text : painted) {
+        const QRegularExpressionMatch match = count.match(text);
+        ASSERT_TRUE(match.hasMatch()) << shown.toStdString();
+        EXPECT_GT(match.captured(1).toInt(), last) << shown.toStdString();
+        last = match.captured(1).toInt();
+    }
+    EXPECT_TRUE(painted.contains("Importing categories: 3/5")) << shown.toStdString();
+    EXPECT_TRUE(painted.contains("Importing categories: 4/5")) << shown.toStdString();
+    const std::vector<Box> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Total found: 5\nImported: 5");
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<CD_Info*>(window), nullptr) << "the box is still there";
+    Finish();
+}
+
+TEST_F(ImportCommandsTest, TheWindowPaintsAndRefusesCommandsWhileATextImportRuns) {
+    const QString path = m_env.root() + "/holders.csv";
+    WriteImportFile(path, TextFileEncoding::Ansi, "C1,A,00000001\r\nC2,B,00000002\r\n");
+    PrepareReturningUser();
+    WriteSetting("Settings", "ImportFile", path);
+    MakeDatabase();
+    ASSERT_TRUE(Start());
+    FinishWizards();
+    HeldCategories held(m_database->Database(), {"C2"});
+
+    // The command is refused only while the run is busy, the wizard done.
+    bool windowAsked = false;
+    bool windowPainted = false;
+    QTimer ask;
+    ask.callOnTimeout([&] {
+        if (!Frame().Action(CategoriesFromText)->isEnabled() && held.IsHeld(0)) {
+            windowAsked = true;
+            Frame().update();
+        }
+    });
+    ask.start(10);
+    const PaintWatcher watcher([&](QWidget& widget) {
+        if (&widget == &Frame() && windowAsked && held.IsHeld(0)) {
+            windowPainted = true;
+            held.Release(0);
+        }
+    });
+    Frame().Trigger(CategoriesFromText);
+
+    EXPECT_TRUE(windowPainted);
+    EXPECT_TRUE(Frame().Action(CategoriesFromText)->isEnabled());
+    const std::vector<Box> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Total found: 2\nImported: 2");
+    Finish();
 }
 
 } // namespace

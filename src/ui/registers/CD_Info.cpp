@@ -31,11 +31,8 @@ void CD_Info::Create() {
     box.moveCenter(area.center());
     move(box.topLeft());
     show();
-    repaint();
 }
 
 void CD_Info::SetText(const QString& text) {
     m_label->setText(text);
-    if (isVisible())
-        m_label->repaint();
 }

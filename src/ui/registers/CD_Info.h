@@ -13,7 +13,6 @@ public:
 
     // Shows the box centred over its parent or the screen.
     void Create();
-    // The new text is painted at once, also while the caller keeps the GUI thread busy.
     void SetText(const QString& text);
 
 private:
