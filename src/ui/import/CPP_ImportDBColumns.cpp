@@ -1,8 +1,7 @@
 #include "ui/import/CPP_ImportDBColumns.h"
 
+#include "import/CSourceCatalog.h"
 #include "import/ImportTexts.h"
-#include "platform/odbc/COdbcConnection.h"
-#include "platform/odbc/COdbcException.h"
 #include "platform/odbc/MaskConnectionString.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
@@ -25,17 +24,13 @@ using ImportTexts::CannotConnectToSource;
 using ImportTexts::Incomplete;
 using namespace ImportTexts::DbColumnsPage;
 
-// An open connection to the source, or nothing when it doesn't open (the user has been told).
-std::unique_ptr<COdbcConnection> OpenSource(QWidget* page, const QString& connectionString,
-                                            unsigned failure) {
-    auto source = std::make_unique<COdbcConnection>();
-    try {
-        source->Open(connectionString);
-        return source;
-    } catch (const COdbcException&) {
-        CMessageBox::Show(page, LoadString(failure), QMessageBox::Critical);
-        return nullptr;
-    }
+// False when the source doesn't open (the user has been told).
+bool OpenSource(QWidget* page, CSourceCatalog& source, const QString& connectionString,
+                unsigned failure) {
+    if (source.Open(connectionString))
+        return true;
+    CMessageBox::Show(page, LoadString(failure), QMessageBox::Critical);
+    return false;
 }
 
 // Fills the box without the selection-change handler and selects nothing.
@@ -118,23 +113,21 @@ ImportOverview CPP_ImportDBColumns::Overview() const {
 }
 
 void CPP_ImportDBColumns::initializePage() {
-    QStringList tables;
+    std::optional<QStringList> tables;
     {
         CWaitCursor wait;
-        const auto source =
-            OpenSource(this, m_connection.ConnectionString(), CannotConnectToSource);
+        CSourceCatalog source;
         // A source that can't be read leaves the tables listed before.
-        if (!source)
+        if (!OpenSource(this, source, m_connection.ConnectionString(), CannotConnectToSource))
             return;
-        try {
-            tables = source->TablesAndViews();
-        } catch (const COdbcException& error) {
-            ShowDatabaseError(QString::fromUtf8(error.what()), this);
+        tables = source.TablesAndViews();
+        if (!tables) {
+            ShowDatabaseError(source.ErrorText(), this);
             return;
         }
     }
     const QString chosen = m_tableBox->currentText();
-    Fill(m_tableBox, tables);
+    Fill(m_tableBox, *tables);
     {
         const QSignalBlocker quiet(m_tableBox);
         m_tableBox->setCurrentIndex(m_tableBox->findText(chosen));
@@ -156,21 +149,20 @@ void CPP_ImportDBColumns::ListColumns() {
     m_listedTable = m_tableBox->currentText();
     if (m_listedTable.isEmpty())
         return;
-    QStringList columns;
+    std::optional<QStringList> columns;
     {
         CWaitCursor wait;
-        const auto source = OpenSource(this, m_listedSource, CannotConnect);
-        if (!source)
+        CSourceCatalog source;
+        if (!OpenSource(this, source, m_listedSource, CannotConnect))
             return;
-        try {
-            columns = source->Columns(m_listedTable);
-        } catch (const COdbcException& error) {
-            ShowDatabaseError(QString::fromUtf8(error.what()), this);
+        columns = source.Columns(m_listedTable);
+        if (!columns) {
+            ShowDatabaseError(source.ErrorText(), this);
             return;
         }
     }
     for (QComboBox* box : {m_idBox, m_mediaIdBox, m_nameBox})
-        Fill(box, columns);
+        Fill(box, *columns);
 }
 
 bool CPP_ImportDBColumns::validatePage() {

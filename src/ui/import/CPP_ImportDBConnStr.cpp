@@ -1,8 +1,7 @@
 #include "ui/import/CPP_ImportDBConnStr.h"
 
+#include "import/CSourceCatalog.h"
 #include "import/ImportTexts.h"
-#include "platform/odbc/COdbcConnection.h"
-#include "platform/odbc/COdbcException.h"
 #include "platform/odbc/MaskConnectionString.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
@@ -53,15 +52,10 @@ bool CPP_ImportDBConnStr::validatePage() {
         CMessageBox::Show(this, LoadString(NoDatabase), QMessageBox::Critical);
         return false;
     }
-    bool opened = true;
+    bool opened = false;
     {
         CWaitCursor wait;
-        try {
-            COdbcConnection source;
-            source.Open(m_connectionString);
-        } catch (const COdbcException&) {
-            opened = false;
-        }
+        opened = CSourceCatalog().Open(m_connectionString);
     }
     if (!opened)
         CMessageBox::Show(this, LoadString(CannotConnect), QMessageBox::Critical);
