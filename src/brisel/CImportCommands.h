@@ -34,11 +34,11 @@ public:
     void CloseProgressBox() override;
 
 private:
+    void PaintProgress();
+
     C_BriselApp& m_app;
     CMainFrame& m_frame;
     C_BriselDoc& m_document;
-    void PaintProgress();
-
     std::unique_ptr<CD_Info> m_progressBox;
     // The import's thread leaves its latest text here; the GUI thread shows it.
     std::mutex m_progressLock;
