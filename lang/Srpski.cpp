@@ -113,7 +113,7 @@ const BriselText texts[] = {
     D(136, 0, "Serijski port"),
     L(136, 1011, "&Port:"),
     L(136, 1012, "&Brzina (baud):"),
-    L(136, 1075, "Bitovi &podataka:"),
+    L(136, 1075, "B&itovi podataka:"),
     L(136, 1077, "P&arnost:"),
     L(136, 1076, "&Stop bitovi:"),
     D(136, 1, "OK"),

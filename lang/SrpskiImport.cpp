@@ -73,15 +73,15 @@ const BriselText texts[] = {
     D(208, 1302, "Ako želite da promenite podešavanja, kliknite Nazad."),
 
     // Dialogs 154, 202: file pages
-    L(154, 1051, "&Naziv datoteke"),
+    L(154, 1051, "Na&ziv datoteke"),
     D(154, 1052, "&Pregledaj"),
-    L(202, 1051, "&Naziv datoteke"),
+    L(202, 1051, "Na&ziv datoteke"),
     D(202, 1052, "&Pregledaj"),
 
     // Dialogs 153, 203: text columns pages
     L(153, 1053, "Pregled prvog reda"),
     L(153, 1058, "&ID"),
-    L(153, 1088, "&Naziv"),
+    L(153, 1088, "Na&ziv"),
     L(153, 1054, "&Medij ID"),
     L(153, 1057, "Vrsta"),
     D(153, 1057, "i&Button"),
@@ -89,7 +89,7 @@ const BriselText texts[] = {
     L(153, 1074, "Medij važi od:"),
     L(203, 1053, "Pregled prvog reda"),
     L(203, 1058, "&ID"),
-    L(203, 1088, "&Naziv"),
+    L(203, 1088, "Na&ziv"),
     L(203, 1054, "&Medij ID"),
     L(203, 1057, "Vrsta"),
     D(203, 1057, "i&Button"),

@@ -46,7 +46,7 @@ const BriselText texts[] = {
 
     D(145, 0, "Čitači"),
     L(145, 1019, "&Serijski broj:"),
-    D(145, 1020, "O&sveži"),
+    D(145, 1020, "Os&veži"),
     L(145, 1013, "&Naziv:"),
     D(145, 1016, "&Dodaj"),
     D(145, 1017, "&Ukloni"),

@@ -74,25 +74,25 @@ const BriselText texts[] = {
 
     // Dialogs 154, 202: file pages
     L(154, 1051, "&File name"),
-    D(154, 1052, "&Browse"),
+    D(154, 1052, "B&rowse"),
     L(202, 1051, "&File name"),
-    D(202, 1052, "&Browse"),
+    D(202, 1052, "B&rowse"),
 
     // Dialogs 153, 203: text columns pages
     L(153, 1053, "First line preview"),
     L(153, 1058, "&ID"),
-    L(153, 1088, "&Name"),
+    L(153, 1088, "N&ame"),
     L(153, 1054, "&Media ID"),
     L(153, 1057, "Type"),
-    D(153, 1057, "i&Button"),
+    D(153, 1057, "iB&utton"),
     D(153, 1049, "&RF card"),
     L(153, 1074, "MediaID valid from:"),
     L(203, 1053, "First line preview"),
     L(203, 1058, "&ID"),
-    L(203, 1088, "&Name"),
+    L(203, 1088, "N&ame"),
     L(203, 1054, "&Media ID"),
     L(203, 1057, "Type"),
-    D(203, 1057, "i&Button"),
+    D(203, 1057, "iB&utton"),
     D(203, 1049, "&RF card"),
     L(203, 1074, "MediaID valid from:"),
 };

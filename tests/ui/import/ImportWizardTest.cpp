@@ -261,9 +261,9 @@ TEST_F(ImportWizardTest, TheFilePageNeedsAFileChosenWithBrowse) {
                                    EXPECT_EQ(shown[0].text, "No file specified.");
                                    EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
 
-                                   ClickButton(*page, "&Browse"); // cancelled
+                                   ClickButton(*page, "B&rowse"); // cancelled
                                    EXPECT_EQ(page->findChild<QLineEdit*>()->text(), "");
-                                   ClickButton(*page, "&Browse");
+                                   ClickButton(*page, "B&rowse");
                                    wizard.next();
                                    EXPECT_EQ(Boxes(wizard).size(), 3);
                                    EXPECT_EQ(Boxes(wizard)[0]->count(), 3);
@@ -309,7 +309,7 @@ TEST_F(ImportWizardTest, AnotherFileKeepsOnlyTheFieldsItHasAndAFileGoneKeepsTheL
              wizard.next();
              Choose(wizard, 3, 1, 0);
              wizard.back();
-             ClickButton(*wizard.currentPage(), "&Browse");
+             ClickButton(*wizard.currentPage(), "B&rowse");
              wizard.next();
              EXPECT_EQ(Chosen(wizard), (QList<int>{-1, 1, 0}));
              EXPECT_EQ(ListRows(*wizard.currentPage()->findChild<QTreeView*>()),
