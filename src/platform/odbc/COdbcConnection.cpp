@@ -8,6 +8,8 @@
 
 #include <sqlext.h>
 
+#include <utility>
+
 namespace {
 
 // Columns of the catalog result sets.
@@ -41,6 +43,9 @@ void COdbcConnection::Open(const QString& connectionString, int loginTimeout) {
 }
 
 void COdbcConnection::Close() {
+    // A statement's handle must go before the connection's is disconnected.
+    for (COdbcStatement* statement : std::exchange(m_statements, {}))
+        statement->End();
     if (!m_connected)
         return;
     if (m_inTransaction)
@@ -123,6 +128,14 @@ void COdbcConnection::EndTransaction(SQLSMALLINT completion) {
     // sets the mode anew.
     SQLSetConnectAttrW(m_handle, SQL_ATTR_AUTOCOMMIT,
                        reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), SQL_IS_UINTEGER);
+}
+
+void COdbcConnection::Attach(COdbcStatement& statement) const {
+    m_statements.push_back(&statement);
+}
+
+void COdbcConnection::Detach(COdbcStatement& statement) const {
+    std::erase(m_statements, &statement);
 }
 
 void COdbcConnection::CheckOpen() const {

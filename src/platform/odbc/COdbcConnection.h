@@ -6,20 +6,23 @@
 #include <sql.h>
 
 #include <memory>
+#include <vector>
 
 class COdbcEnvironment;
+class COdbcStatement;
 
 // One connection to an ODBC data source, opened with a connection string as the drivers
 // define them (DRIVER=...;DATABASE=... or DSN=...). Identifiers are delimited with the
 // source's own quote character; the catalog lists are read with pattern characters escaped
-// and kept to exact matches. Statements made on a connection must go before it closes.
+// and kept to exact matches. Closing the connection ends the statements made on it first, so
+// that the order in which the objects go does not matter; a statement used after that raises.
 class COdbcConnection {
 public:
     // Seconds a log-in may take, so that an unreachable server can't hang a window for minutes.
     static constexpr int DefaultLoginTimeout = 15;
 
     COdbcConnection();
-    // Rolls back an open transaction and disconnects.
+    // Ends the statements, rolls back an open transaction and disconnects.
     ~COdbcConnection();
 
     COdbcConnection(const COdbcConnection&) = delete;
@@ -50,6 +53,11 @@ public:
     SQLHDBC Handle() const { return m_handle; }
 
 private:
+    friend class COdbcStatement;
+    // Kept by the statements made on the connection, from their start to their end.
+    void Attach(COdbcStatement& statement) const;
+    void Detach(COdbcStatement& statement) const;
+
     void CheckOpen() const;
     void EndTransaction(SQLSMALLINT completion);
     QString Info(SQLUSMALLINT type) const;
@@ -60,4 +68,6 @@ private:
     bool m_connected = false;
     bool m_inTransaction = false;
     QString m_quote;
+    // The statements now made on the connection; the list is not part of its value.
+    mutable std::vector<COdbcStatement*> m_statements;
 };

@@ -7,20 +7,36 @@
 
 #include <sqlext.h>
 
-COdbcStatement::COdbcStatement(const COdbcConnection& connection) {
+COdbcStatement::COdbcStatement(const COdbcConnection& connection) : m_connection(&connection) {
     if (!connection.IsOpen())
         throw COdbcException("The connection is not open");
     CheckOdbc(SQLAllocHandle(SQL_HANDLE_STMT, connection.Handle(), &m_handle), SQL_HANDLE_DBC,
               connection.Handle());
+    connection.Attach(*this);
 }
 
 COdbcStatement::~COdbcStatement() {
-    SQLFreeHandle(SQL_HANDLE_STMT, m_handle);
+    if (m_connection)
+        m_connection->Detach(*this);
+    End();
+}
+
+void COdbcStatement::End() {
+    if (m_handle != SQL_NULL_HSTMT)
+        SQLFreeHandle(SQL_HANDLE_STMT, m_handle);
+    m_handle = SQL_NULL_HSTMT;
+    m_connection = nullptr;
+}
+
+SQLHSTMT COdbcStatement::Handle() const {
+    if (m_handle == SQL_NULL_HSTMT)
+        throw COdbcException("The statement's connection has been closed");
+    return m_handle;
 }
 
 void COdbcStatement::Prepare(const QString& sql) {
     CloseCursor();
-    Check(SQLPrepareW(m_handle, SqlText(sql), SQL_NTS));
+    Check(SQLPrepareW(Handle(), SqlText(sql), SQL_NTS));
 }
 
 void COdbcStatement::Set(int parameter, const QString& value) {
@@ -29,7 +45,7 @@ void COdbcStatement::Set(int parameter, const QString& value) {
     bound.indicator = SQLLEN(bound.text.size() * sizeof(char16_t));
     // A column size of 0 is refused by some drivers, even for an empty text.
     const SQLULEN size = std::max<SQLULEN>(bound.text.size(), 1);
-    Check(SQLBindParameter(m_handle, SQLUSMALLINT(parameter), SQL_PARAM_INPUT, SQL_C_WCHAR,
+    Check(SQLBindParameter(Handle(), SQLUSMALLINT(parameter), SQL_PARAM_INPUT, SQL_C_WCHAR,
                            SQL_WVARCHAR, size, 0, bound.text.data(), bound.indicator,
                            &bound.indicator));
 }
@@ -38,13 +54,13 @@ void COdbcStatement::Set(int parameter, std::int32_t value) {
     Parameter& bound = Bound(parameter);
     bound.number = value;
     bound.indicator = 0;
-    Check(SQLBindParameter(m_handle, SQLUSMALLINT(parameter), SQL_PARAM_INPUT, SQL_C_SLONG,
+    Check(SQLBindParameter(Handle(), SQLUSMALLINT(parameter), SQL_PARAM_INPUT, SQL_C_SLONG,
                            SQL_INTEGER, 0, 0, &bound.number, 0, &bound.indicator));
 }
 
 void COdbcStatement::Execute() {
     CloseCursor();
-    const SQLRETURN result = SQLExecute(m_handle);
+    const SQLRETURN result = SQLExecute(Handle());
     // A statement that touched no rows reports "no data"; that is no failure.
     if (result != SQL_NO_DATA)
         Check(result);
@@ -52,24 +68,24 @@ void COdbcStatement::Execute() {
 
 void COdbcStatement::Execute(const QString& sql) {
     CloseCursor();
-    const SQLRETURN result = SQLExecDirectW(m_handle, SqlText(sql), SQL_NTS);
+    const SQLRETURN result = SQLExecDirectW(Handle(), SqlText(sql), SQL_NTS);
     if (result != SQL_NO_DATA)
         Check(result);
 }
 
 void COdbcStatement::Tables() {
     CloseCursor();
-    Check(SQLTablesW(m_handle, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0));
+    Check(SQLTablesW(Handle(), nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0));
 }
 
 void COdbcStatement::Columns(const QString& tablePattern) {
     CloseCursor();
     Check(
-        SQLColumnsW(m_handle, nullptr, 0, nullptr, 0, SqlText(tablePattern), SQL_NTS, nullptr, 0));
+        SQLColumnsW(Handle(), nullptr, 0, nullptr, 0, SqlText(tablePattern), SQL_NTS, nullptr, 0));
 }
 
 bool COdbcStatement::Fetch() {
-    const SQLRETURN result = SQLFetch(m_handle);
+    const SQLRETURN result = SQLFetch(Handle());
     if (result == SQL_NO_DATA)
         return false;
     Check(result);
@@ -81,7 +97,7 @@ std::optional<QString> COdbcStatement::Text(int column) const {
     SQLWCHAR chunk[512];
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLRETURN result = SQLGetData(m_handle, SQLUSMALLINT(column), SQL_C_WCHAR, chunk,
+        const SQLRETURN result = SQLGetData(Handle(), SQLUSMALLINT(column), SQL_C_WCHAR, chunk,
                                             sizeof chunk, &indicator);
         if (result == SQL_NO_DATA)
             return text; // the last part was read with the call before
@@ -111,7 +127,7 @@ COdbcStatement::Parameter& COdbcStatement::Bound(int parameter) {
 }
 
 void COdbcStatement::CloseCursor() {
-    SQLFreeStmt(m_handle, SQL_CLOSE);
+    SQLFreeStmt(Handle(), SQL_CLOSE);
 }
 
 void COdbcStatement::Check(SQLRETURN result) const {

@@ -11,7 +11,8 @@
 
 class COdbcConnection;
 
-// A statement on an open connection. Parameters are set by position from 1 and stay bound
+// A statement on an open connection, ended by the connection when it closes: any use after
+// that raises COdbcException. Parameters are set by position from 1 and stay bound
 // between executions; executing again first closes the result set of the run before, so a
 // prepared call can run once per row. Columns are read by position from 1, each at most once
 // per row and in increasing order (the drivers' rule for unbound columns).
@@ -42,6 +43,11 @@ public:
     std::optional<QString> Text(int column) const;
 
 private:
+    friend class COdbcConnection;
+    // Frees the handle; the connection calls it before it disconnects.
+    void End();
+    SQLHSTMT Handle() const;
+
     struct Parameter {
         std::u16string text;
         SQLINTEGER number = 0;
@@ -52,6 +58,7 @@ private:
     void CloseCursor();
     void Check(SQLRETURN result) const;
 
+    const COdbcConnection* m_connection;
     SQLHSTMT m_handle = SQL_NULL_HSTMT;
     std::vector<std::unique_ptr<Parameter>> m_parameters;
 };
