@@ -1,13 +1,14 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!-- Every day with its rows, and within the day every category with its rows by time. -->
-<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
+    xmlns:set="http://exslt.org/sets" exclude-result-prefixes="set">
   <xsl:include href="reportPage.xsl"/>
 
   <xsl:key name="day" match="row" use="@ud"/>
   <xsl:key name="dayCategory" match="row" use="concat(@ud, ' ', @cid)"/>
 
   <xsl:template name="content">
-    <xsl:for-each select="data/row[generate-id() = generate-id(key('day', @ud)[1])]">
+    <xsl:for-each select="set:distinct(data/row/@ud)/..">
       <xsl:sort select="@ud"/>
       <xsl:variable name="day" select="key('day', @ud)"/>
       <xsl:call-template name="groupHeading">
@@ -16,7 +17,7 @@
         </xsl:with-param>
         <xsl:with-param name="rows" select="$day"/>
       </xsl:call-template>
-      <xsl:for-each select="$day[generate-id() = generate-id(key('dayCategory', concat(@ud, ' ', @cid))[1])]">
+      <xsl:for-each select="set:distinct($day/@cid)/..">
         <xsl:sort select="@cname"/>
         <xsl:sort select="@cid"/>
         <xsl:variable name="rows" select="key('dayCategory', concat(@ud, ' ', @cid))"/>

@@ -3,9 +3,13 @@
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
   <xsl:include href="reportPage.xsl"/>
 
+  <xsl:key name="unit" match="row[@uid != '']" use="@uid"/>
+
   <xsl:template name="content">
     <xsl:call-template name="groups">
       <xsl:with-param name="by" select="'unit'"/>
+      <xsl:with-param name="ids" select="data/row/@uid"/>
+      <xsl:with-param name="without" select="data/row[@uid = '']"/>
       <xsl:with-param name="columns" select="' terminal category arrival departure delta '"/>
     </xsl:call-template>
   </xsl:template>

@@ -3,7 +3,8 @@
      made, the styles for screen and A4 paper, the tables of rows and the group headings.
      Included by the report stylesheets; each of them writes its body in the template
      "content". -->
-<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
+    xmlns:set="http://exslt.org/sets" exclude-result-prefixes="set">
   <xsl:output method="html" encoding="utf-8" indent="no"
       doctype-public="-//W3C//DTD HTML 4.01//EN"/>
 
@@ -241,22 +242,20 @@
     </xsl:element>
   </xsl:template>
 
-  <!-- The rows grouped by their category, unit or reader ("by"), the groups by name, each
-       with its heading and its table; rows without one form a group of their own. -->
-  <xsl:key name="category" match="row" use="@cid"/>
-  <xsl:key name="unit" match="row" use="@uid"/>
-  <xsl:key name="terminal" match="row" use="@termid"/>
-
+  <!-- The rows grouped by their category, unit or reader ("by"), the groups by the name of
+       their first row, each with its heading and its table; the rows without one ("without")
+       form a group of their own. A group is found by its first row, the one of its ID that
+       set:distinct keeps of "ids"; its rows are those of the key named "by", which the layout
+       declares for the rows with an ID alone. Both keep the time linear in the rows: testing
+       each row against key(...)[1] copies the row's whole group every time, and the engine
+       builds a key in a time that grows with the square of its largest group, which is often
+       the rows without one. -->
   <xsl:template name="groups">
     <xsl:param name="by"/>
+    <xsl:param name="ids"/>
+    <xsl:param name="without"/>
     <xsl:param name="columns"/>
-    <xsl:variable name="id">
-      <xsl:choose>
-        <xsl:when test="$by = 'category'">cid</xsl:when>
-        <xsl:when test="$by = 'unit'">uid</xsl:when>
-        <xsl:otherwise>termid</xsl:otherwise>
-      </xsl:choose>
-    </xsl:variable>
+    <xsl:variable name="id" select="name($ids)"/>
     <xsl:variable name="name">
       <xsl:choose>
         <xsl:when test="$by = 'category'">cname</xsl:when>
@@ -271,24 +270,47 @@
         <xsl:otherwise><xsl:value-of select="$ColumnTerminal"/></xsl:otherwise>
       </xsl:choose>
     </xsl:variable>
-    <xsl:for-each select="data/row[generate-id() = generate-id(key($by, @*[name() = $id])[1])]">
+    <xsl:for-each select="set:distinct($ids)/..">
       <xsl:sort select="@*[name() = $name]"/>
       <xsl:sort select="@*[name() = $id]"/>
-      <xsl:variable name="rows" select="key($by, @*[name() = $id])"/>
-      <xsl:call-template name="groupHeading">
-        <xsl:with-param name="caption">
-          <xsl:value-of select="concat($caption, ': ')"/>
-          <xsl:call-template name="named">
-            <xsl:with-param name="id" select="@*[name() = $id]"/>
-            <xsl:with-param name="name" select="@*[name() = $name]"/>
+      <xsl:variable name="heading">
+        <xsl:value-of select="concat($caption, ': ')"/>
+        <xsl:call-template name="named">
+          <xsl:with-param name="id" select="@*[name() = $id]"/>
+          <xsl:with-param name="name" select="@*[name() = $name]"/>
+        </xsl:call-template>
+      </xsl:variable>
+      <xsl:choose>
+        <xsl:when test="@*[name() = $id] = ''">
+          <xsl:call-template name="group">
+            <xsl:with-param name="caption" select="$heading"/>
+            <xsl:with-param name="rows" select="$without"/>
+            <xsl:with-param name="columns" select="$columns"/>
           </xsl:call-template>
-        </xsl:with-param>
-        <xsl:with-param name="rows" select="$rows"/>
-      </xsl:call-template>
-      <xsl:call-template name="table">
-        <xsl:with-param name="rows" select="$rows"/>
-        <xsl:with-param name="columns" select="$columns"/>
-      </xsl:call-template>
+        </xsl:when>
+        <xsl:otherwise>
+          <xsl:call-template name="group">
+            <xsl:with-param name="caption" select="$heading"/>
+            <xsl:with-param name="rows" select="key($by, @*[name() = $id])"/>
+            <xsl:with-param name="columns" select="$columns"/>
+          </xsl:call-template>
+        </xsl:otherwise>
+      </xsl:choose>
     </xsl:for-each>
+  </xsl:template>
+
+  <!-- A group's heading and its table. -->
+  <xsl:template name="group">
+    <xsl:param name="caption"/>
+    <xsl:param name="rows"/>
+    <xsl:param name="columns"/>
+    <xsl:call-template name="groupHeading">
+      <xsl:with-param name="caption" select="$caption"/>
+      <xsl:with-param name="rows" select="$rows"/>
+    </xsl:call-template>
+    <xsl:call-template name="table">
+      <xsl:with-param name="rows" select="$rows"/>
+      <xsl:with-param name="columns" select="$columns"/>
+    </xsl:call-template>
   </xsl:template>
 </xsl:stylesheet>

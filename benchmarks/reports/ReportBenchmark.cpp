@@ -1,7 +1,9 @@
 // Times a report over 100,000 registrations (query, XML and transformation) beside the
 // engine's own isql-fb selecting the same rows of sp_report plus xsltproc on the same XML with
-// the same stylesheet, in the same run; then the time until a report window shows a report
-// of 10,000 rows.
+// the same stylesheet, in the same run; each layout's transformation of the same XML beside
+// the plain layout's; then the time until a report window shows a report of 10,000 rows.
+
+#include "LayoutTimes.h"
 
 #include "core/CDatabaseWorkers.h"
 #include "platform/db/CStatement.h"
@@ -217,6 +219,8 @@ int main(int argc, char** argv) {
                 static_cast<long long>(listener->Report().size()));
     std::printf("ours %.2f s; isql-fb %.2f s + xsltproc %.2f s = %.2f s; ratio %.2f (goal 1.3)\n",
                 ours, isql, xsltproc, isql + xsltproc, ours / (isql + xsltproc));
+    if (!PrintLayoutTimes(rpt, xml, rows))
+        return 1;
 
     // A window showing 10,000 rows: from the start of its run to the page in its view.
     QPrinter printer;

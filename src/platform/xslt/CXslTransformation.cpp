@@ -2,6 +2,7 @@
 
 #include "platform/xslt/CXmlErrorCollector.h"
 
+#include <libexslt/exslt.h>
 #include <libxml/parser.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
@@ -19,13 +20,15 @@
 namespace {
 
 // Set up once per process: libxslt's own messages go to the collector of the thread that
-// causes them, and stylesheets, also those they import, never write or reach the network.
+// causes them, stylesheets, also those they import, never write or reach the network, and
+// they have the set functions (set:distinct finds a report's groups in linear time).
 xsltSecurityPrefsPtr SecurityPrefs() {
     static xsltSecurityPrefsPtr prefs = nullptr;
     static std::once_flag once;
     std::call_once(once, [] {
         xmlInitParser();
         xsltInit();
+        exsltSetsRegister();
         xsltSetGenericErrorFunc(nullptr, CXmlErrorCollector::Collect);
         prefs = xsltNewSecurityPrefs();
         for (const xsltSecurityOption option :
