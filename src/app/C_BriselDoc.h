@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DocCommand.h"
+#include "app/DocContext.h"
 #include "core/CLog.h"
 #include "import/ImportTarget.h"
 #include "terminal/CDownloadWorker.h"
@@ -12,15 +13,20 @@
 #include <memory>
 
 class CDocUi;
+class CExportUi;
 class CImportUi;
 class CReportUi;
+struct DbImportParams;
+struct TextImportParams;
 
 // Brisel's one document: the reader connection and its settings, the action log, the
-// registration writer and the download, and the terminal commands. It holds no windows; it
-// reports and asks through the main window's interface.
+// registration writer and the download, the terminal, maintenance, import, report and export
+// commands. It holds no windows; it reports and asks through the windows' interfaces.
 class C_BriselDoc {
 public:
-    explicit C_BriselDoc(CDocUi& ui);
+    // The windows outlive the document.
+    C_BriselDoc(CDocUi& ui, CImportUi& imports, CReportUi& reports, CExportUi& exports,
+                const DocContext& context);
     virtual ~C_BriselDoc();
 
     C_BriselDoc(const C_BriselDoc&) = delete;
@@ -55,22 +61,26 @@ public:
     void OnDeleteRecords();
     void OnImportRecords();
 
-    // The imports of categories and units, through the wizards of the given windows.
-    void SetImportUi(CImportUi* ui) { m_importUi = ui; }
+    // The imports of categories and units: a wizard, then the run.
     void OnImportCategoriesFromText();
     void OnImportUnitsFromText();
     void OnImportCategoriesFromDB();
     void OnImportUnitsFromDB();
 
+    // The readers' terminal numbers; with no reader in the database it says so instead.
+    void OnZRTerminals();
+    void OnZRActions();
+    // The connection and period; OK keeps them and exports.
+    void OnZRDownload();
     // The export of the period kept in the settings to ZentraReports, on the GUI thread; it
     // first waits for the registration writer to store what it was sent. Interactive, it
     // shows the wait cursor, then the number of registrations exported or why none was.
     void ZRExport(bool silent);
 
-    // Reports: each opens a report window through the windows given, which runs on its own.
-    // Create report asks for the choices first, once readers, categories and units exist.
-    void OnCreateReport(CReportUi& ui);
-    void OnRegistrations(CReportUi& ui);
+    // Reports: each opens a report window, which runs on its own. Create report asks for the
+    // choices first, once readers, categories and units exist.
+    void OnCreateReport();
+    void OnRegistrations();
 
     CLog& Log() { return m_log; }
     // Where the commands report and ask; the register dialogs report there too.
@@ -79,21 +89,28 @@ public:
     CTerminalLink& Terminal() { return m_link; }
 
 private:
-    using FailureTexts = TerminalFailure (*)(int result);
+    // The texts of a failed command's result; the reader is named by its term.
+    using FailureTexts = TerminalFailure (*)(int result, const QString& readerTerm);
 
     void RunConfirmedCommand(unsigned question, int (CQT71A::*command)(), const char* okLine,
                              const char* errorLine, FailureTexts failure);
     void ReportSuccess();
     void ReportFailure(const TerminalFailure& failure);
-    void ImportFromText(ImportTarget target, const QString& pluralTerm);
-    void ImportFromDb(ImportTarget target, const QString& pluralTerm);
+    // Shown when a command needs a register that holds nothing yet.
+    void ReportNoneFound(const QString& pluralTerm);
+    // A wizard that starts from the remembered choices; Finish keeps them and runs the import.
+    template <class Params>
+    void Import(ImportTarget target, const DocContext::RememberedImport& remembered);
+    void RunImport(ImportTarget target, const TextImportParams& params);
+    void RunImport(ImportTarget target, const DbImportParams& params);
 
     CDocUi& m_ui;
+    CImportUi& m_imports;
+    CReportUi& m_reports;
+    CExportUi& m_exports;
+    const DocContext m_context;
     CLog m_log;
     CTerminalLink m_link;
     std::unique_ptr<CTH_RegThread> m_writer;
     CDownloadWorker m_worker;
-    CImportUi* m_importUi = nullptr;
 };
-
-extern C_BriselDoc* theDocument;

@@ -1,8 +1,6 @@
 #include "brisel/CFrameCommands.h"
 
 #include "app/C_BriselDoc.h"
-#include "brisel/CExportCommands.h"
-#include "brisel/CImportCommands.h"
 #include "brisel/CRegisterCommands.h"
 #include "brisel/C_BriselApp.h"
 #include "core/CommandIds.h"
@@ -40,8 +38,7 @@ void Present(CTextFileWnd& window) {
 
 CFrameCommands::CFrameCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc& document,
                                C_LogWnd& log, C_RegWnd& records)
-    : m_frame(frame), m_document(document), m_log(log), m_records(records),
-      m_reports(frame, document, [this](DocCommand c, auto handler) { Wire(c, handler); }) {
+    : m_frame(frame), m_document(document), m_log(log), m_records(records) {
     Wire(DocCommand::Terms, [this] { ShowTerms(false); });
     Wire(DocCommand::ViewRecords, [this] { OnViewRecords(); });
     Wire(DocCommand::ShowLog, [this] { OnShowLog(); });
@@ -58,8 +55,15 @@ CFrameCommands::CFrameCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc&
     Wire(DocCommand::Backup, [this] { m_document.OnBackup(); });
     Wire(DocCommand::Restore, [this] { m_document.OnRestore(); });
     Wire(DocCommand::DeleteRecords, [this] { m_document.OnDeleteRecords(); });
-    m_imports = std::make_unique<CImportCommands>(app, frame, document, *this);
-    m_exports = std::make_unique<CExportCommands>(frame, document, *this);
+    Wire(DocCommand::ImportCategoriesFromText, [this] { m_document.OnImportCategoriesFromText(); });
+    Wire(DocCommand::ImportUnitsFromText, [this] { m_document.OnImportUnitsFromText(); });
+    Wire(DocCommand::ImportCategoriesFromDB, [this] { m_document.OnImportCategoriesFromDB(); });
+    Wire(DocCommand::ImportUnitsFromDB, [this] { m_document.OnImportUnitsFromDB(); });
+    Wire(DocCommand::CreateReport, [this] { m_document.OnCreateReport(); });
+    Wire(DocCommand::Registrations, [this] { m_document.OnRegistrations(); });
+    Wire(DocCommand::ZRTerminals, [this] { m_document.OnZRTerminals(); });
+    Wire(DocCommand::ZRActions, [this] { m_document.OnZRActions(); });
+    Wire(DocCommand::ZRDownload, [this] { m_document.OnZRDownload(); });
     m_registers = std::make_unique<CRegisterCommands>(frame, document, *this);
 
     m_frame.SetCommand(CommandId::About, [&app] { app.OnAppAbout(); });

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "app/DocCommand.h"
-#include "brisel/CReportCommands.h"
 
 #include <functional>
 #include <memory>
 
-class CExportCommands;
-class CImportCommands;
 class CRegisterCommands;
 class CMainFrame;
 class C_BriselApp;
@@ -44,8 +41,5 @@ private:
     C_BriselDoc& m_document;
     C_LogWnd& m_log;
     C_RegWnd& m_records;
-    std::unique_ptr<CImportCommands> m_imports;
-    CReportCommands m_reports;
-    std::unique_ptr<CExportCommands> m_exports;
     std::unique_ptr<CRegisterCommands> m_registers;
 };

@@ -1,8 +1,11 @@
 #include "brisel/C_BriselApp.h"
 
 #include "app/C_BriselDoc.h"
+#include "brisel/CExportWindows.h"
 #include "brisel/CFrameCommands.h"
 #include "brisel/CFrameDocUi.h"
+#include "brisel/CImportWindows.h"
+#include "brisel/CReportWindows.h"
 #include "common/TextConversion.h"
 #include "core/CLangManager.h"
 #include "core/CoreTexts.h"
@@ -160,7 +163,11 @@ void C_BriselApp::CreateDocument() {
     m_frame->SetView(view);
 
     m_docUi = std::make_unique<CFrameDocUi>(*m_frame, theTerms, theDatabase);
-    m_document = std::make_unique<C_BriselDoc>(*m_docUi);
+    m_importWindows = std::make_unique<CImportWindows>(*this, *m_frame);
+    m_reportWindows = std::make_unique<CReportWindows>();
+    m_exportWindows = std::make_unique<CExportWindows>(*m_frame);
+    m_document = std::make_unique<C_BriselDoc>(*m_docUi, *m_importWindows, *m_reportWindows,
+                                               *m_exportWindows, DocContext::OfProcess());
     m_document->OnNewDocument();
     m_docUi->SetTerminal(&m_document->Terminal());
 
@@ -193,6 +200,9 @@ int C_BriselApp::ExitInstance() {
         m_frame->SavePlacement();
     m_commands.reset();
     m_document.reset();
+    m_reportWindows.reset();
+    m_exportWindows.reset();
+    m_importWindows.reset();
     m_docUi.reset();
     m_frame.reset();
     if (m_termsLoaded)

@@ -5,10 +5,13 @@
 #include <QString>
 #include <memory>
 
+class CExportWindows;
 class CFrameCommands;
 class CFrameDocUi;
+class CImportWindows;
 class CLangManager;
 class CMainFrame;
+class CReportWindows;
 class CTerminationSignals;
 class C_BriselDoc;
 class C_LogWnd;
@@ -65,6 +68,9 @@ private:
     std::unique_ptr<C_RegWnd> m_regWnd;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<CFrameDocUi> m_docUi;
+    std::unique_ptr<CImportWindows> m_importWindows;
+    std::unique_ptr<CReportWindows> m_reportWindows;
+    std::unique_ptr<CExportWindows> m_exportWindows;
     std::unique_ptr<C_BriselDoc> m_document;
     std::unique_ptr<CFrameCommands> m_commands;
 };

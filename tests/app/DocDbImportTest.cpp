@@ -1,8 +1,7 @@
+#include "support/core/DocFixture.h"
 #include "support/core/MaintenanceFixture.h"
-#include "support/import/CRecordingImportUi.h"
 #include "support/odbc/SqliteTestSource.h"
 
-#include "app/C_BriselDoc.h"
 #include "core/Globals.h"
 
 #include <gtest/gtest.h>
@@ -14,27 +13,20 @@ const CDateTimeValue RememberedTime(0.25);
 const CDateTimeValue ChosenDate(46100.0);
 const CDateTimeValue ChosenTime(0.75);
 
-class DocDbImportTest : public ::testing::Test, protected MaintenanceFixture {
+class DocDbImportTest : public ::testing::Test, protected MaintenanceFixture, protected DocFixture {
 protected:
     void SetUp() override {
-        theDatabase = database->Database();
         theTerms.categories = "Employees";
         theTerms.units = "Halls";
         LastImportConnStr = "DSN=Remembered";
         LastDbImportDate = RememberedDate;
         LastDbImportTime = RememberedTime;
-        document = std::make_unique<C_BriselDoc>(ui);
-        document->SetImportUi(&imports);
+        MakeDocument(ui, database->Database(), env.programFolder());
         source.Execute({"CREATE TABLE holders (id TEXT, name TEXT, media TEXT)",
                         "INSERT INTO holders VALUES ('H1', 'Hall A', '12345678')"});
     }
 
-    void TearDown() override {
-        document.reset();
-        theDatabase.reset();
-        LastImportConnStr.clear();
-        theTerms = Terms();
-    }
+    void TearDown() override { DropDocument(); }
 
     // The user picks the source's table and columns and ends with Finish.
     void FinishWith(const QString& connectionString) {
@@ -51,8 +43,6 @@ protected:
     }
 
     SqliteTestSource source;
-    CRecordingImportUi imports;
-    std::unique_ptr<C_BriselDoc> document;
 };
 
 TEST_F(DocDbImportTest, TheWizardStartsFromTheRememberedChoicesAndCancelKeepsThem) {

@@ -1,8 +1,7 @@
+#include "support/core/DocFixture.h"
 #include "support/core/MaintenanceFixture.h"
-#include "support/import/CRecordingImportUi.h"
 #include "support/import/ImportFiles.h"
 
-#include "app/C_BriselDoc.h"
 #include "core/Globals.h"
 
 #include <gtest/gtest.h>
@@ -14,25 +13,18 @@ const CDateTimeValue RememberedTime(0.25);
 const CDateTimeValue ChosenDate(46100.0);
 const CDateTimeValue ChosenTime(0.75);
 
-class DocImportTest : public ::testing::Test, protected MaintenanceFixture {
+class DocImportTest : public ::testing::Test, protected MaintenanceFixture, protected DocFixture {
 protected:
     void SetUp() override {
-        theDatabase = database->Database();
         theTerms.categories = "Employees";
         theTerms.units = "Halls";
         LastImportFile = env.root() + "/last.csv";
         LastFileImportDate = RememberedDate;
         LastFileImportTime = RememberedTime;
-        document = std::make_unique<C_BriselDoc>(ui);
-        document->SetImportUi(&imports);
+        MakeDocument(ui, database->Database(), env.programFolder());
     }
 
-    void TearDown() override {
-        document.reset();
-        theDatabase.reset();
-        LastImportFile.clear();
-        theTerms = Terms();
-    }
+    void TearDown() override { DropDocument(); }
 
     // The user picks the file and the fields ID, name, media ID and ends with Finish.
     void FinishWith(const QString& path) {
@@ -46,9 +38,6 @@ protected:
             return true;
         };
     }
-
-    CRecordingImportUi imports;
-    std::unique_ptr<C_BriselDoc> document;
 };
 
 TEST_F(DocImportTest, TheWizardStartsFromTheRememberedChoicesAndCancelKeepsThem) {

@@ -1,6 +1,6 @@
+#include "support/core/DocFixture.h"
 #include "support/core/MaintenanceFixture.h"
 
-#include "app/C_BriselDoc.h"
 #include "core/Globals.h"
 
 #include <gtest/gtest.h>
@@ -9,19 +9,13 @@
 
 namespace {
 
-class DocMaintenanceTest : public ::testing::Test, protected MaintenanceFixture {
+class DocMaintenanceTest : public ::testing::Test,
+                           protected MaintenanceFixture,
+                           protected DocFixture {
 protected:
-    void SetUp() override {
-        theDatabase = database->Database();
-        document = std::make_unique<C_BriselDoc>(ui);
-    }
+    void SetUp() override { MakeDocument(ui, database->Database(), env.programFolder()); }
 
-    void TearDown() override {
-        document.reset();
-        theDatabase.reset();
-    }
-
-    std::unique_ptr<C_BriselDoc> document;
+    void TearDown() override { DropDocument(); }
 };
 
 // The document's commands work on the shared connection and the program folder.

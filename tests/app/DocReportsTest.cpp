@@ -1,8 +1,6 @@
-#include "app/C_BriselDoc.h"
 #include "core/Globals.h"
-#include "core/Settings.h"
-#include "reports/CReportUi.h"
 #include "support/core/CRecordingDocUi.h"
+#include "support/core/DocFixture.h"
 #include "support/db/TestDatabase.h"
 #include "support/env/QtPrinters.h"
 #include "support/env/TestEnvironment.h"
@@ -11,38 +9,17 @@
 
 namespace {
 
-// The report windows as the document sees them: the dialog's answer is the test's.
-class CRecordingReportUi : public CReportUi {
-public:
-    std::optional<ReportChoice> answer;
-    int asked = 0;
-    std::vector<ReportJob> opened;
-
-    std::optional<ReportChoice> AskReport() override {
-        ++asked;
-        return answer;
-    }
-    void OpenReport(const ReportJob& job) override { opened.push_back(job); }
-};
-
-class DocReportsTest : public ::testing::Test {
+class DocReportsTest : public ::testing::Test, protected DocFixture {
 protected:
     static void SetUpTestSuite() { s_database = std::make_unique<TestDatabase>(); }
     static void TearDownTestSuite() { s_database.reset(); }
 
     void SetUp() override {
         s_database->Clean();
-        theDatabase = s_database->Database();
-        AppFolder = m_env.programFolder();
-        theTerms = {"Reader", "Category", "Unit", "Readers", "Categories", "Units"};
         ReportTitle = "Last report";
-        m_doc = std::make_unique<C_BriselDoc>(m_ui);
+        MakeDocument(m_ui, s_database->Database(), m_env.programFolder());
     }
-    void TearDown() override {
-        m_doc.reset();
-        Settings::ReleaseInstance();
-        theDatabase.reset();
-    }
+    void TearDown() override { DropDocument(); }
 
     static void AddRegisters(bool readers, bool categories, bool units) {
         if (readers)
@@ -56,8 +33,6 @@ protected:
     static std::unique_ptr<TestDatabase> s_database;
     TestEnvironment m_env;
     CRecordingDocUi m_ui;
-    CRecordingReportUi m_reports;
-    std::unique_ptr<C_BriselDoc> m_doc;
 };
 
 std::unique_ptr<TestDatabase> DocReportsTest::s_database;
@@ -75,13 +50,13 @@ TEST_F(DocReportsTest, CreateReportNamesTheFirstEmptyRegister) {
         s_database->Clean();
         AddRegisters(c.readers, c.categories, c.units);
         m_ui.Clear();
-        m_doc->OnCreateReport(m_reports);
+        document->OnCreateReport();
         EXPECT_EQ(m_ui.Events(), QStringList{QString("error:No %1 found in the database.\n"
                                                      "Please define %1 first.")
                                                  .arg(c.plural)});
     }
-    EXPECT_EQ(m_reports.asked, 0);
-    EXPECT_TRUE(m_reports.opened.empty());
+    EXPECT_EQ(reports.asked, 0);
+    EXPECT_TRUE(reports.opened.empty());
     EXPECT_EQ(ReportTitle, "Last report");
 }
 
@@ -106,11 +81,11 @@ TEST_F(DocReportsTest, CreateReportRunsTheChoicesThroughTheirStylesheet) {
         choice.unitId = "U1";
         choice.readerId = "00A1";
         choice.title = "Night tour";
-        m_reports.answer = choice;
-        m_reports.opened.clear();
-        m_doc->OnCreateReport(m_reports);
-        ASSERT_EQ(m_reports.opened.size(), 1u);
-        const ReportJob& job = m_reports.opened[0];
+        reports.answer = choice;
+        reports.opened.clear();
+        document->OnCreateReport();
+        ASSERT_EQ(reports.opened.size(), 1u);
+        const ReportJob& job = reports.opened[0];
         EXPECT_EQ(job.mode, ReportJob::Mode::Report);
         EXPECT_EQ(job.params.StylesheetPath, AppFolder + "rpt/" + c.stylesheet);
         EXPECT_EQ(job.rptFolder, AppFolder + "rpt/");
@@ -129,31 +104,31 @@ TEST_F(DocReportsTest, CreateReportRunsTheChoicesThroughTheirStylesheet) {
 
 TEST_F(DocReportsTest, ARunKeepsTheTitleAndTermsItStartedWith) {
     AddRegisters(true, true, true);
-    m_reports.answer = ReportChoice{};
-    m_reports.answer->title = "Morning";
-    m_doc->OnCreateReport(m_reports);
+    reports.answer = ReportChoice{};
+    reports.answer->title = "Morning";
+    document->OnCreateReport();
     ReportTitle = "Changed";
     theTerms.reader = "Checkpoint";
-    ASSERT_EQ(m_reports.opened.size(), 1u);
-    EXPECT_EQ(m_reports.opened[0].title, "Morning");
-    EXPECT_EQ(m_reports.opened[0].texts.columnTerminal, "Reader");
+    ASSERT_EQ(reports.opened.size(), 1u);
+    EXPECT_EQ(reports.opened[0].title, "Morning");
+    EXPECT_EQ(reports.opened[0].texts.columnTerminal, "Reader");
 }
 
 TEST_F(DocReportsTest, ACancelledDialogOpensNothing) {
     AddRegisters(true, true, true);
-    m_doc->OnCreateReport(m_reports);
-    EXPECT_EQ(m_reports.asked, 1);
-    EXPECT_TRUE(m_reports.opened.empty());
+    document->OnCreateReport();
+    EXPECT_EQ(reports.asked, 1);
+    EXPECT_TRUE(reports.opened.empty());
     EXPECT_EQ(ReportTitle, "Last report");
 }
 
 TEST_F(DocReportsTest, RegistrationsListEverythingUnderTheTitleRegs) {
-    m_doc->OnRegistrations(m_reports);
-    ASSERT_EQ(m_reports.opened.size(), 1u);
-    EXPECT_EQ(m_reports.opened[0].mode, ReportJob::Mode::Listing);
-    EXPECT_EQ(m_reports.opened[0].params.StylesheetPath, AppFolder + "rpt/regs.xsl");
+    document->OnRegistrations();
+    ASSERT_EQ(reports.opened.size(), 1u);
+    EXPECT_EQ(reports.opened[0].mode, ReportJob::Mode::Listing);
+    EXPECT_EQ(reports.opened[0].params.StylesheetPath, AppFolder + "rpt/regs.xsl");
     EXPECT_EQ(ReportTitle, "Regs");
-    EXPECT_EQ(m_reports.asked, 0);
+    EXPECT_EQ(reports.asked, 0);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "app/C_BriselDoc.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "platform/settings/SettingsFile.h"
 #include "support/core/CRecordingDocUi.h"
+#include "support/core/DocFixture.h"
 #include "support/db/StoredRegs.h"
 #include "support/db/TestDatabase.h"
 #include "support/env/LogTexts.h"
@@ -20,30 +20,22 @@ namespace {
 
 using Behaviour = CFakeReader::Behaviour;
 
-class DocTest : public ::testing::Test {
+class DocTest : public ::testing::Test, protected DocFixture {
 protected:
     static void SetUpTestSuite() { s_database = std::make_unique<TestDatabase>(); }
     static void TearDownTestSuite() { s_database.reset(); }
 
     void SetUp() override {
         s_database->Clean();
-        theDatabase = s_database->Database();
-        AppFolder = m_env.programFolder();
-        theTerms.reader = "Reader";
-        FullRights = true;
         PointComAtReader(1);
-        m_doc = std::make_unique<C_BriselDoc>(m_ui);
-        m_doc->Terminal().Protocol.SetTiming(FastTiming());
+        MakeDocument(m_ui, s_database->Database(), m_env.programFolder());
+        document->Terminal().Protocol.SetTiming(FastTiming());
         // The reader's clock year is sent modulo 4.
-        m_doc->Terminal().Protocol.SetClock(
+        document->Terminal().Protocol.SetClock(
             [] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0)); });
     }
 
-    void TearDown() override {
-        m_doc.reset();
-        Settings::ReleaseInstance();
-        theDatabase.reset();
-    }
+    void TearDown() override { DropDocument(); }
 
     void PointComAtReader(int port) {
         SettingsFile file;
@@ -52,18 +44,18 @@ protected:
         file.Sync();
     }
 
-    QStringList LogTexts() const { return ::LogTexts(m_doc->Log().Path()); }
+    QStringList LogTexts() const { return ::LogTexts(document->Log().Path()); }
 
     int StoredCount() const { return StoredRegCount(theDatabase); }
 
     void WaitWhileDownloading() {
-        while (m_doc->IsDownloading())
+        while (document->IsDownloading())
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
     void ExpectPortFree() {
-        EXPECT_EQ(m_doc->Terminal().PortBusy, 0);
-        EXPECT_FALSE(m_doc->Terminal().Protocol.IsOpen());
+        EXPECT_EQ(document->Terminal().PortBusy, 0);
+        EXPECT_FALSE(document->Terminal().Protocol.IsOpen());
         std::thread probe([] {
             EXPECT_TRUE(PortLock.try_lock());
             PortLock.unlock();
@@ -75,7 +67,6 @@ protected:
     TestEnvironment m_env;
     CFakeReader m_reader;
     CRecordingDocUi m_ui;
-    std::unique_ptr<C_BriselDoc> m_doc;
 };
 
 std::unique_ptr<TestDatabase> DocTest::s_database;
@@ -99,13 +90,13 @@ protected:
     void Run(Command command) {
         switch (command) {
         case Command::SetTime:
-            return m_doc->OnSetTime();
+            return document->OnSetTime();
         case Command::Pack:
-            return m_doc->OnPack();
+            return document->OnPack();
         case Command::Reset:
-            return m_doc->OnReset();
+            return document->OnReset();
         case Command::Status:
-            return m_doc->OnStatus();
+            return document->OnStatus();
         }
     }
 };
@@ -168,7 +159,7 @@ TEST_F(DocTest, StatusOfAnUnsupportedReader) {
     CFakeReader::Status status;
     status.serial = "2000";
     m_reader.SetStatus(status);
-    m_doc->OnStatus();
+    document->OnStatus();
 
     EXPECT_EQ(LogTexts().last(), "STATUS ERROR: -4");
     EXPECT_EQ(m_ui.Events("box:"), QStringList{"box:Unsupported device"});
@@ -180,7 +171,7 @@ TEST_F(DocTest, StatusDialogShowsTheReadersClockAndCounts) {
     status.recordsCount = 25;
     status.totallingCount = 7;
     m_reader.SetStatus(status);
-    m_doc->OnStatus();
+    document->OnStatus();
 
     ASSERT_EQ(m_ui.Events("status-dialog").size(), 1);
     const StatusTexts& shown = m_ui.shownStatus;
@@ -204,9 +195,9 @@ TEST_F(DocTest, TheQuestionIsAskedBeforeThePortIsLockedAndTheWorkRunsBusy) {
         });
         probe.join();
     };
-    m_doc->OnPack();
-    m_doc->OnReset();
-    m_doc->OnSetTime();
+    document->OnPack();
+    document->OnReset();
+    document->OnSetTime();
     EXPECT_EQ(lockedWhileAsking, 0);
     EXPECT_EQ(m_ui.Events("busy:").size(), 6u);
     EXPECT_EQ(m_reader.CommandCount('P') + m_reader.CommandCount('I') + m_reader.CommandCount('T'),
@@ -216,9 +207,9 @@ TEST_F(DocTest, TheQuestionIsAskedBeforeThePortIsLockedAndTheWorkRunsBusy) {
 
 TEST_F(DocTest, DeclinedConfirmationChangesNothing) {
     m_ui.confirm = false;
-    m_doc->OnPack();
-    m_doc->OnReset();
-    m_doc->OnSetTime();
+    document->OnPack();
+    document->OnReset();
+    document->OnSetTime();
 
     EXPECT_EQ(m_ui.Events("ask:"),
               (QStringList{"ask:Are you sure you want to pack your Reader's data?",
@@ -232,12 +223,13 @@ TEST_F(DocTest, DeclinedConfirmationChangesNothing) {
 
 TEST_F(DocTest, StartAndStopLines) {
     FullRights = false;
-    ASSERT_TRUE(m_doc->OnNewDocument());
-    m_doc->OnCloseDocument();
+    MakeDocument(m_ui, s_database->Database(), m_env.programFolder());
+    ASSERT_TRUE(document->OnNewDocument());
+    document->OnCloseDocument();
 
     // The stop's own line feed leaves an empty line after it.
     EXPECT_EQ(LogTexts(), (QStringList{"START PORT:001 PASSWORD:NO", "STOP", ""}));
-    QFile file(m_doc->Log().Path());
+    QFile file(document->Log().Path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().endsWith(" STOP\r\n\r\n"));
 }
@@ -248,8 +240,8 @@ TEST_F(DocTest, SerialPortSettingsAreUsedAndStored) {
         settings.SetInt("Port", 2);
         settings.SetInt("Baud", 4800);
     }
-    ASSERT_TRUE(m_doc->OnNewDocument());
-    EXPECT_EQ(m_doc->Terminal().Port, (PortSettings{2, 4800, 8, 0, 0}));
+    ASSERT_TRUE(document->OnNewDocument());
+    EXPECT_EQ(document->Terminal().Port, (PortSettings{2, 4800, 8, 0, 0}));
 
     PointComAtReader(3);
     m_ui.editPort = [](PortSettings& settings) {
@@ -257,19 +249,19 @@ TEST_F(DocTest, SerialPortSettingsAreUsedAndStored) {
         settings.baud = 9600;
         return true;
     };
-    m_doc->OnSerialPort();
+    document->OnSerialPort();
     EXPECT_EQ(LogTexts().last(), "SETTINGS PORT 03");
-    m_doc->OnStatus();
+    document->OnStatus();
     EXPECT_EQ(LogTexts().last(), "STATUS OK");
 
     m_ui.editPort = [](PortSettings& settings) {
         settings.port = 5;
         return false;
     };
-    m_doc->OnSerialPort();
-    EXPECT_EQ(m_doc->Terminal().Port.port, 3);
+    document->OnSerialPort();
+    EXPECT_EQ(document->Terminal().Port.port, 3);
 
-    m_doc->OnCloseDocument();
+    document->OnCloseDocument();
     EXPECT_EQ(Settings::Instance().GetInt("Port", 0), 3);
     EXPECT_EQ(Settings::Instance().GetInt("Baud", 0), 9600);
 }
@@ -278,50 +270,50 @@ TEST_F(DocTest, ReadMediaIDFreesThePortAfterTheDialog) {
     for (const QString& answer : {QString("EFCDAB8967452301"), QString()}) {
         m_ui.Clear();
         m_ui.readMedium = [this, answer] {
-            m_doc->WakeTerminal();
-            m_doc->Terminal().OpenPort();
+            document->WakeTerminal();
+            document->Terminal().OpenPort();
             return answer;
         };
-        EXPECT_EQ(m_doc->ReadMediaID(), answer);
+        EXPECT_EQ(document->ReadMediaID(), answer);
         EXPECT_EQ(m_ui.Events(), (QStringList{"state:busy", "medium-dialog", "state:idle"}));
         ExpectPortFree();
     }
 }
 
 TEST_F(DocTest, DownloadingLastsUntilTheWriterHasCommitted) {
-    ASSERT_TRUE(m_doc->OnNewDocument());
+    ASSERT_TRUE(document->OnNewDocument());
     CFakeReader::Record record;
     record.year = 2024;
     m_reader.AddRecord(record);
     {
         // An export holds the writer's lock.
         std::lock_guard<std::recursive_mutex> exportRunning(RegStoreLock);
-        m_doc->StartDownload(false);
-        EXPECT_TRUE(m_doc->IsDownloading());
-        EXPECT_FALSE(m_doc->IsEnabled(DocCommand::Download));
-        EXPECT_TRUE(m_doc->IsEnabled(DocCommand::Stop));
-        while (m_doc->Terminal().WorkerRunning)
+        document->StartDownload(false);
+        EXPECT_TRUE(document->IsDownloading());
+        EXPECT_FALSE(document->IsEnabled(DocCommand::Download));
+        EXPECT_TRUE(document->IsEnabled(DocCommand::Stop));
+        while (document->Terminal().WorkerRunning)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        EXPECT_TRUE(m_doc->IsDownloading());
+        EXPECT_TRUE(document->IsDownloading());
         EXPECT_EQ(StoredCount(), 0);
     }
     WaitWhileDownloading();
     EXPECT_EQ(StoredCount(), 1);
-    EXPECT_TRUE(m_doc->IsEnabled(DocCommand::Download));
+    EXPECT_TRUE(document->IsEnabled(DocCommand::Download));
     ExpectPortFree();
 }
 
 TEST_F(DocTest, StopIsLoggedAndTheNextDownloadStartsAfresh) {
-    ASSERT_TRUE(m_doc->OnNewDocument());
+    ASSERT_TRUE(document->OnNewDocument());
     for (int i = 0; i < 3; ++i) {
         CFakeReader::Record record;
         record.minute = i;
         m_reader.AddRecord(record);
     }
-    m_doc->OnStop();
-    m_doc->StartDownload(false);
+    document->OnStop();
+    document->StartDownload(false);
     // Closing right after still commits: the writer's quit comes after the download's end.
-    m_doc->OnCloseDocument();
+    document->OnCloseDocument();
 
     EXPECT_EQ(StoredCount(), 3);
     const QStringList log = LogTexts();

@@ -1,9 +1,9 @@
-#include "app/C_BriselDoc.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "export/ZRDownloadSettings.h"
 #include "platform/settings/SettingsFile.h"
 #include "support/core/CRecordingDocUi.h"
+#include "support/core/DocFixture.h"
 #include "support/db/TestDatabase.h"
 #include "support/env/QtPrinters.h"
 #include "support/env/TestEnvironment.h"
@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -25,13 +26,9 @@ constexpr char Break[] = "5A00000000B00001";
 
 // The export from the document: reader 01A3 is ZentraReports terminal 7, BREAK the action
 // medium of code 3, and the period is the fake reader's day.
-class DocZRExportTest : public ::testing::Test {
+class DocZRExportTest : public ::testing::Test, protected DocFixture {
 protected:
     void SetUp() override {
-        theDatabase = m_brisel.Database();
-        AppFolder = m_env.programFolder();
-        theTerms.reader = "Reader";
-        FullRights = true;
         m_brisel.Execute("execute procedure sp_add_term( ?, ? ) ", {Reader, "Gate"});
         m_brisel.Execute("execute procedure sp_add_term_zr( ?, ? )", {Reader, "7"});
         m_brisel.Execute("execute procedure sp_add_zr_act(?,?,?,?)",
@@ -46,19 +43,17 @@ protected:
         settings.dateTo = settings.timeTo = At(QDateTime(QDate(2024, 3, 7), QTime(23, 59, 59)));
         settings.Store(Settings::Instance());
 
-        m_doc = std::make_unique<C_BriselDoc>(m_ui);
-        m_doc->Terminal().Protocol.SetTiming(FastTiming());
-        m_doc->Terminal().Protocol.SetClock(
+        MakeDocument(m_ui, m_brisel.Database(), m_env.programFolder());
+        document->Terminal().Protocol.SetTiming(FastTiming());
+        document->Terminal().Protocol.SetClock(
             [] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0)); });
-        ASSERT_TRUE(m_doc->OnNewDocument());
+        ASSERT_TRUE(document->OnNewDocument());
         m_ui.Clear();
     }
 
     void TearDown() override {
-        m_doc->OnCloseDocument();
-        m_doc.reset();
-        Settings::ReleaseInstance();
-        theDatabase.reset();
+        document->OnCloseDocument();
+        DropDocument();
     }
 
     static CDateTimeValue At(const QDateTime& moment) {
@@ -87,7 +82,6 @@ protected:
     ZentraReportsTestDatabase m_zentra;
     CFakeReader m_reader;
     CRecordingDocUi m_ui;
-    std::unique_ptr<C_BriselDoc> m_doc;
 };
 
 TEST_F(DocZRExportTest, AnInteractiveRunShowsTheWaitCursorThenTheCount) {
@@ -95,20 +89,20 @@ TEST_F(DocZRExportTest, AnInteractiveRunShowsTheWaitCursorThenTheCount) {
                                {Reader, "2024-03-07 08:05:00", Break},
                                {Reader, "2024-03-07 09:00:00", "A1000087654321F1"},
                                {Reader, "2024-03-07 09:05:00", Break}});
-    m_doc->ZRExport(false);
+    document->ZRExport(false);
     EXPECT_EQ(m_ui.Events(), (QStringList{"wait:on", "wait:off", "info:2 records downloaded."}));
     EXPECT_EQ(m_zentra.Received().size(), 2);
 
     // None at all is a count too.
     m_brisel.Execute("delete from tbl_reg");
     m_ui.Clear();
-    m_doc->ZRExport(false);
+    document->ZRExport(false);
     EXPECT_EQ(m_ui.Events(), (QStringList{"wait:on", "wait:off", "info:0 records downloaded."}));
 }
 
 TEST_F(DocZRExportTest, AFailureSaysWhyAndThatNothingWasExported) {
     SetConnectionString("");
-    m_doc->ZRExport(false);
+    document->ZRExport(false);
     const QStringList errors = m_ui.Events("error:");
     ASSERT_EQ(errors.size(), 1) << m_ui.Events().join(", ").toStdString();
     EXPECT_GT(errors[0].size(), QString("error:\n\nNothing").size());
@@ -117,9 +111,9 @@ TEST_F(DocZRExportTest, AFailureSaysWhyAndThatNothingWasExported) {
 
     // Silent runs show nothing, not even the wait cursor.
     m_ui.Clear();
-    m_doc->ZRExport(true);
+    document->ZRExport(true);
     SetConnectionString(m_zentra.ConnectionString());
-    m_doc->ZRExport(true);
+    document->ZRExport(true);
     EXPECT_EQ(m_ui.Events(), QStringList());
 }
 
@@ -144,17 +138,49 @@ TEST_F(DocZRExportTest, AnExportStartedWhileTheWriterIsStillStoringWaitsForIt) {
         waitFor([this] { return m_ui.Events().contains("wait:on"); });
     });
     ASSERT_TRUE(waitFor([&] { return storing.load(); }));
-    m_doc->StartDownload(true);
-    EXPECT_TRUE(waitFor([this] { return !m_doc->Terminal().WorkerRunning; }));
-    EXPECT_TRUE(m_doc->IsDownloading());
-    m_doc->ZRExport(false);
+    document->StartDownload(true);
+    EXPECT_TRUE(waitFor([this] { return !document->Terminal().WorkerRunning; }));
+    EXPECT_TRUE(document->IsDownloading());
+    document->ZRExport(false);
     other.join();
-    EXPECT_FALSE(m_doc->IsDownloading());
+    EXPECT_FALSE(document->IsDownloading());
     EXPECT_EQ(m_ui.Events("info:"), QStringList{"info:20 records downloaded."});
     EXPECT_EQ(m_zentra.Received().size(), Uses);
     // The window showed the wait cursor while the writer was still storing.
     const QStringList events = m_ui.Events();
     EXPECT_LT(events.indexOf("wait:on"), events.indexOf("hide")) << events.join(", ").toStdString();
+}
+
+TEST_F(DocZRExportTest, DownloadKeepsTheDialogsChoicesAndExportsThemCancelDoesNeither) {
+    m_brisel.AddRegistrations({{Reader, "2024-03-07 08:00:00", "4E00001234567801"},
+                               {Reader, "2024-03-07 08:05:00", Break},
+                               {Reader, "2024-03-08 08:00:00", "A1000087654321F1"},
+                               {Reader, "2024-03-08 08:05:00", Break}});
+    std::vector<ZRDownloadSettings> started;
+    exports.user = [&started](ZRDownloadSettings& settings) {
+        started.push_back(settings);
+        return false;
+    };
+    document->OnZRDownload();
+    EXPECT_EQ(m_ui.Events(), QStringList());
+    EXPECT_TRUE(m_zentra.Received().isEmpty());
+
+    const CDateTimeValue nextDay = At(QDateTime(QDate(2024, 3, 8), QTime(23, 59, 59)));
+    exports.user = [&started, nextDay](ZRDownloadSettings& settings) {
+        started.push_back(settings);
+        settings.dateTo = nextDay;
+        return true;
+    };
+    document->OnZRDownload();
+    EXPECT_EQ(m_ui.Events(), (QStringList{"wait:on", "wait:off", "info:2 records downloaded."}));
+    EXPECT_EQ(ZRDownloadSettings::Load(Settings::Instance()).dateTo, nextDay);
+    ASSERT_EQ(started.size(), 2u);
+    for (const ZRDownloadSettings& shown : started)
+        EXPECT_EQ(shown.connectionString, m_zentra.ConnectionString());
+
+    document->OnZRTerminals();
+    document->OnZRActions();
+    EXPECT_EQ(exports.shown, (QStringList{"download", "download", "terminals", "actions"}));
 }
 
 } // namespace

@@ -8,22 +8,19 @@
 #include <memory>
 #include <mutex>
 
-class CFrameCommands;
 class CD_Info;
 class CMainFrame;
 class C_BriselApp;
-class C_BriselDoc;
 
-// The import commands of the File menu: the document runs them, with the wizards shown over
-// the main window and the choices kept through the application.
-class CImportCommands : public CImportUi {
+// The import windows of the document: the wizards shown over the main window, the choices
+// kept through the application, and the progress box.
+class CImportWindows : public CImportUi {
 public:
-    CImportCommands(C_BriselApp& app, CMainFrame& frame, C_BriselDoc& document,
-                    CFrameCommands& commands);
-    ~CImportCommands() override;
+    CImportWindows(C_BriselApp& app, CMainFrame& frame);
+    ~CImportWindows() override;
 
-    CImportCommands(const CImportCommands&) = delete;
-    CImportCommands& operator=(const CImportCommands&) = delete;
+    CImportWindows(const CImportWindows&) = delete;
+    CImportWindows& operator=(const CImportWindows&) = delete;
 
     bool RunTextImportWizard(ImportTarget target, const QString& pluralTerm,
                              TextImportParams& params) override;
@@ -38,7 +35,6 @@ private:
 
     C_BriselApp& m_app;
     CMainFrame& m_frame;
-    C_BriselDoc& m_document;
     std::unique_ptr<CD_Info> m_progressBox;
     // The import's thread leaves its latest text here; the GUI thread shows it.
     std::mutex m_progressLock;

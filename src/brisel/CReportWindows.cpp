@@ -1,35 +1,29 @@
-#include "brisel/CReportCommands.h"
+#include "brisel/CReportWindows.h"
 
-#include "app/C_BriselDoc.h"
 #include "core/CDatabaseWorkers.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "ui/CMainFrame.h"
 #include "ui/reports/CD_Report.h"
 #include "ui/reports/C_RepFrame.h"
 
 #include <QPrinter>
 
-CReportCommands::CReportCommands(CMainFrame& frame, C_BriselDoc& document, const Wire& wire)
-    : m_frame(frame), m_document(document), m_printer(std::make_unique<QPrinter>()),
-      m_workers(CDatabaseWorkers::Instance()) {
-    wire(DocCommand::CreateReport, [this] { m_document.OnCreateReport(*this); });
-    wire(DocCommand::Registrations, [this] { m_document.OnRegistrations(*this); });
-}
+CReportWindows::CReportWindows()
+    : m_printer(std::make_unique<QPrinter>()), m_workers(CDatabaseWorkers::Instance()) {}
 
-CReportCommands::~CReportCommands() {
+CReportWindows::~CReportWindows() {
     for (C_RepFrame* window : Windows())
         delete window;
 }
 
-std::optional<ReportChoice> CReportCommands::AskReport() {
+std::optional<ReportChoice> CReportWindows::AskReport() {
     CD_Report dialog(theDatabase, theTerms, ReportTitle, Settings::Instance());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Choice();
 }
 
-void CReportCommands::OpenReport(const ReportJob& job) {
+void CReportWindows::OpenReport(const ReportJob& job) {
     auto* window = new C_RepFrame(*m_printer, [this](const ReportJob& job, auto listener) {
         return m_workers.Start(job, theDatabase, std::move(listener));
     });
@@ -39,7 +33,7 @@ void CReportCommands::OpenReport(const ReportJob& job) {
     window->StartReport(job);
 }
 
-QList<C_RepFrame*> CReportCommands::Windows() const {
+QList<C_RepFrame*> CReportWindows::Windows() const {
     QList<C_RepFrame*> windows;
     for (const QPointer<C_RepFrame>& window : m_windows)
         if (window)
