@@ -1,8 +1,8 @@
 #include "ui/StandardDialogTexts.h"
 
-#include "resources/Texts.h"
 #include "support/env/TestEnvironment.h"
 #include "support/gui/ModalDialogHandler.h"
+#include "support/gui/SerbianTexts.h"
 #include "support/gui/TestApplication.h"
 #include "ui/CMessageBox.h"
 #include "ui/FileDialog.h"
@@ -14,27 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 namespace {
 
 // The shipped Serbian library in force, as after a start in Serbian.
 class StandardDialogTextsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_library = dlopen(SRPSKI_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(m_library, nullptr) << dlerror();
-        const auto table =
-            reinterpret_cast<BriselTextTableFunction>(dlsym(m_library, BRISEL_TEXT_TABLE_EXPORT));
-        ASSERT_NE(table, nullptr);
-        SetLanguageTexts(table());
-    }
-    void TearDown() override {
-        SetLanguageTexts(nullptr);
-        if (m_library)
-            dlclose(m_library);
-    }
-
     // Lists as one text, so that a failure reads as the dialog does.
     static std::string Joined(const QStringList& texts) { return texts.join(" | ").toStdString(); }
 
@@ -59,7 +43,7 @@ protected:
 
     TestApplication m_app;
     TestEnvironment m_env;
-    void* m_library = nullptr;
+    SerbianTexts m_serbian;
 };
 
 } // namespace
