@@ -1,9 +1,10 @@
 // Times a report over 100,000 registrations (query, XML and transformation) beside the
 // engine's own isql-fb selecting the same rows of sp_report plus xsltproc on the same XML with
 // the same stylesheet, in the same run; each layout's transformation of the same XML beside
-// the plain layout's; then the time until a report window shows a report of 10,000 rows.
+// the plain layout's; then report windows of 10,000 and 100,000 rows.
 
 #include "LayoutTimes.h"
+#include "WindowBenchmark.h"
 
 #include "core/CDatabaseWorkers.h"
 #include "platform/db/CStatement.h"
@@ -18,13 +19,10 @@
 #include "support/env/TestEnvironment.h"
 #include "support/reports/CRecordingReportListener.h"
 #include "support/reports/GuardTour.h"
-#include "ui/reports/C_RepFrame.h"
-#include "ui/reports/C_RepView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPrinter>
 #include <QProcess>
 
 #include <cstdio>
@@ -222,21 +220,10 @@ int main(int argc, char** argv) {
     if (!PrintLayoutTimes(rpt, xml, rows))
         return 1;
 
-    // A window showing 10,000 rows: from the start of its run to the page in its view.
-    QPrinter printer;
+    // Report windows of 10,000 and 100,000 rows as the user sees them.
     CReportWorkers reportWorkers(workers);
-    auto* window = new C_RepFrame(printer, [&](const ReportJob& shown, auto windowListener) {
-        return reportWorkers.Start(shown, database.Database(), std::move(windowListener));
-    });
-    window->show();
-    QElapsedTimer timer;
-    timer.start();
-    window->StartReport(Job(rpt, 10));
-    while (!window->View()->Page().contains("</html>") ||
-           window->View()->Page().contains("Please wait"))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    std::printf("window: a report of %d rows shown after %.2f s\n", kRegistrations / kDays * 10,
-                static_cast<double>(timer.nsecsElapsed()) / 1e9);
-    delete window;
+    TimeReportWindow(reportWorkers, database.Database(), Job(rpt, 10), kRegistrations / kDays * 10,
+                     false);
+    TimeReportWindow(reportWorkers, database.Database(), job, kRegistrations, true);
     return 0;
 }

@@ -1,32 +1,299 @@
 #include "ui/reports/C_RepView.h"
 
+#include "platform/os/FreedMemory.h"
 #include "reports/ReportTexts.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
+#include "ui/CWaitCursor.h"
 #include "ui/FileDialog.h"
+#include "ui/reports/CPieceLayouts.h"
+#include "ui/reports/PagePieces.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QStringDecoder>
+#include <QScrollBar>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A page this short is laid out at once on the window's thread: it takes less time than
+// handing it over.
+constexpr qsizetype ShortPage = 16 * 1024;
+// Pieces kept on each side of the screen, so that scrolling a little shows them at once.
+constexpr int KeptAround = 2;
+// Pieces wanted on the screen may be asked for beyond the worker threads' capacity.
+constexpr int UrgentExtra = 2;
+constexpr int ResizeSettleMs = 150;
+constexpr int ScrollStep = 20;
+
+} // namespace
 
 C_RepView::C_RepView(QPrinter& printer, QWidget* parent)
-    : QTextBrowser(parent), m_printer(printer) {
-    setOpenLinks(false);
+    : QAbstractScrollArea(parent), m_printer(printer) {
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    m_resized.setSingleShot(true);
+    m_resized.setInterval(ResizeSettleMs);
+    connect(&m_resized, &QTimer::timeout, this, &C_RepView::Relayout);
+    Show({});
+}
+
+C_RepView::~C_RepView() {
+    m_layouts.reset();
+    m_pieces.clear();
+    m_page.reset();
+    ReturnFreedMemory();
 }
 
 void C_RepView::ShowPage(const QString& html) {
-    m_page = html.toUtf8();
-    setHtml(html);
+    Show(html.toUtf8());
 }
 
 void C_RepView::ShowReport(const QByteArray& html) {
-    m_page = html;
-    QStringDecoder decoder(
-        QStringConverter::encodingForHtml(html).value_or(QStringConverter::Utf8));
-    setHtml(decoder.decode(html));
+    Show(html);
+}
+
+const QByteArray& C_RepView::Page() const {
+    return m_page->bytes;
+}
+
+bool C_RepView::LaidOut() const {
+    return m_laidOut;
+}
+
+QString C_RepView::ShownText() const {
+    QStringList texts;
+    for (const Piece& piece : m_pieces)
+        if (piece.document)
+            texts.append(piece.document->toPlainText());
+    return texts.join(u'\n');
+}
+
+void C_RepView::Show(QByteArray bytes) {
+    m_layouts.reset(); // what is still laid out for the page before is dropped
+    m_pieces.clear();
+    m_page = std::make_shared<const PagePieces>(CutPage(std::move(bytes)));
+    m_pieces.resize(m_page->cuts.size());
+    m_offsets = {0};
+    UpdateScrollBars(); // back to the top
+    m_width = std::max(1, viewport()->width());
+    m_sweep = 0;
+    m_painted = false;
+    m_laidOut = false;
+    m_layouts = std::make_unique<CPieceLayouts>(
+        m_page, font(),
+        [this](int piece, int width, QSizeF size, std::shared_ptr<QTextDocument> document) {
+            Take(piece, width, size, std::move(document));
+        });
+    if (m_page->bytes.size() <= ShortPage)
+        LayOutHere();
+    else
+        AskForPieces();
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+void C_RepView::Relayout() {
+    const int width = std::max(1, viewport()->width());
+    if (width == m_width)
+        return;
+    m_width = width;
+    m_sweep = 0;
+    m_laidOut = false;
+    if (m_page->bytes.size() <= ShortPage)
+        LayOutHere();
+    else
+        AskForPieces();
+}
+
+void C_RepView::LayOutHere() {
+    for (int piece = 0; piece < static_cast<int>(m_pieces.size()); ++piece) {
+        std::shared_ptr<QTextDocument> document =
+            CPieceLayouts::LayOut(*m_page, piece, m_width, font());
+        const QSizeF size = document->documentLayout()->documentSize();
+        Place(piece, m_width, size, std::move(document));
+    }
+    CheckLaidOut();
+}
+
+void C_RepView::AskForPieces() {
+    while (m_layouts) {
+        const auto [piece, urgent] = NextPiece();
+        if (piece < 0 ||
+            m_layouts->Pending() >= CPieceLayouts::Capacity() + (urgent ? UrgentExtra : 0))
+            return;
+        const auto [first, last] = OnScreen(KeptAround);
+        m_pieces[static_cast<std::size_t>(piece)].asked = m_width;
+        m_layouts->Start(piece, m_width, urgent, piece >= first && piece <= last);
+    }
+}
+
+std::pair<int, bool> C_RepView::NextPiece() {
+    const auto [first, last] = OnScreen(0);
+    for (int index = first; index <= last; ++index) {
+        const Piece& piece = m_pieces[static_cast<std::size_t>(index)];
+        if (piece.asked != m_width && (piece.width != m_width || !piece.document))
+            return {index, true};
+    }
+    const int count = static_cast<int>(m_pieces.size());
+    while (m_sweep < count && (m_pieces[static_cast<std::size_t>(m_sweep)].width == m_width ||
+                               m_pieces[static_cast<std::size_t>(m_sweep)].asked == m_width))
+        ++m_sweep;
+    return {m_sweep < count ? m_sweep : -1, false};
+}
+
+void C_RepView::Take(int piece, int width, QSizeF size, std::shared_ptr<QTextDocument> document) {
+    Piece& taken = m_pieces[static_cast<std::size_t>(piece)];
+    if (taken.asked == width)
+        taken.asked = 0;
+    Place(piece, width, size, std::move(document));
+    AskForPieces();
+    CheckLaidOut();
+}
+
+void C_RepView::Place(int piece, int width, QSizeF size, std::shared_ptr<QTextDocument> document) {
+    Piece& placed = m_pieces[static_cast<std::size_t>(piece)];
+    if (placed.width == m_width && width != m_width)
+        return; // laid out for a width the view no longer has
+    // What is at the top of the screen stays there while the pieces above change height.
+    const int top = verticalScrollBar()->value();
+    const auto shown = static_cast<int>(m_offsets.size()) - 1;
+    const auto above = std::upper_bound(m_offsets.begin(), m_offsets.end(), top);
+    const int anchor = std::clamp(static_cast<int>(above - m_offsets.begin()) - 1, 0, shown);
+    const int intoAnchor = top - m_offsets[static_cast<std::size_t>(anchor)];
+
+    placed.width = width;
+    placed.height = static_cast<int>(std::ceil(size.height()));
+    placed.contentWidth = static_cast<int>(std::ceil(size.width()));
+    placed.document = std::move(document);
+    Measure();
+    UpdateScrollBars();
+    if (anchor < static_cast<int>(m_offsets.size()) - 1)
+        verticalScrollBar()->setValue(
+            m_offsets[static_cast<std::size_t>(anchor)] +
+            std::min(intoAnchor, m_pieces[static_cast<std::size_t>(anchor)].height));
+    DropFarPieces();
+    // Painting takes time: only a piece on the screen calls for it.
+    const auto [first, last] = OnScreen(0);
+    if (piece >= first && piece <= last)
+        viewport()->update();
+}
+
+void C_RepView::Measure() {
+    m_offsets.assign(1, 0);
+    for (const Piece& piece : m_pieces) {
+        if (piece.width == 0)
+            break;
+        m_offsets.push_back(m_offsets.back() + piece.height);
+    }
+}
+
+void C_RepView::UpdateScrollBars() {
+    const QSize area = viewport()->size();
+    int contentWidth = 0;
+    for (std::size_t piece = 0; piece + 1 < m_offsets.size(); ++piece)
+        contentWidth = std::max(contentWidth, m_pieces[piece].contentWidth);
+    verticalScrollBar()->setRange(0, std::max(0, m_offsets.back() - area.height()));
+    verticalScrollBar()->setPageStep(area.height());
+    verticalScrollBar()->setSingleStep(ScrollStep);
+    horizontalScrollBar()->setRange(0, std::max(0, contentWidth - area.width()));
+    horizontalScrollBar()->setPageStep(area.width());
+    horizontalScrollBar()->setSingleStep(ScrollStep);
+}
+
+std::pair<int, int> C_RepView::OnScreen(int margin) const {
+    const int count = static_cast<int>(m_pieces.size());
+    const int shown = static_cast<int>(m_offsets.size()) - 1;
+    const int top = verticalScrollBar()->value();
+    const int bottom = top + viewport()->height();
+    int first = static_cast<int>(std::upper_bound(m_offsets.begin(), m_offsets.end(), top) -
+                                 m_offsets.begin()) -
+                1;
+    int last = static_cast<int>(std::lower_bound(m_offsets.begin(), m_offsets.end(), bottom) -
+                                m_offsets.begin()) -
+               1;
+    first = std::clamp(first, 0, std::max(0, shown - 1));
+    last = std::min(last, shown - 1);
+    if (shown < count && m_offsets.back() < bottom)
+        last = shown; // the next piece to show is wanted on the screen
+    return {std::max(0, first - margin), std::min(count - 1, last + margin)};
+}
+
+void C_RepView::DropFarPieces() {
+    const auto [first, last] = OnScreen(KeptAround);
+    for (int index = 0; index < static_cast<int>(m_pieces.size()); ++index)
+        if (index < first || index > last)
+            m_pieces[static_cast<std::size_t>(index)].document.reset();
+}
+
+void C_RepView::CheckLaidOut() {
+    if (m_laidOut || std::any_of(m_pieces.begin(), m_pieces.end(),
+                                 [this](const Piece& piece) { return piece.width != m_width; }))
+        return;
+    m_laidOut = true;
+    emit PageLaidOut();
+}
+
+void C_RepView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    const QRect area = event->rect();
+    const int top = verticalScrollBar()->value();
+    const int left = horizontalScrollBar()->value();
+    const auto [first, last] = OnScreen(0);
+    bool whole = true;
+    for (int index = first; index <= last; ++index) {
+        const Piece& piece = m_pieces[static_cast<std::size_t>(index)];
+        if (!piece.document || index + 1 >= static_cast<int>(m_offsets.size())) {
+            whole = false;
+            continue;
+        }
+        const int offset = m_offsets[static_cast<std::size_t>(index)];
+        painter.save();
+        painter.translate(-left, offset - top);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette();
+        context.clip = QRectF(area.translated(left, top - offset));
+        painter.setClipRect(context.clip);
+        piece.document->documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    if (whole && !m_painted) {
+        m_painted = true;
+        emit FirstScreenPainted();
+    }
+}
+
+void C_RepView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+    if (m_page->bytes.size() <= ShortPage)
+        Relayout();
+    else
+        m_resized.start();
+}
+
+void C_RepView::scrollContentsBy(int, int) {
+    DropFarPieces();
+    AskForPieces();
+    viewport()->update();
+}
+
+void C_RepView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Home)
+        return verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    if (event->key() == Qt::Key_End)
+        return verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    QAbstractScrollArea::keyPressEvent(event);
 }
 
 void C_RepView::OnFileSaveAs() {
@@ -37,8 +304,9 @@ void C_RepView::OnFileSaveAs() {
     const QString path = RunFileDialog(choice, this);
     if (path.isEmpty())
         return;
+    const QByteArray& page = Page();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_page) != m_page.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(page) != page.size() || !file.commit())
         CMessageBox::Show(this, FormatString(ReportTextIds::CannotWrite, path, file.errorString()),
                           QMessageBox::Critical);
 }
@@ -61,5 +329,11 @@ void C_RepView::OnFilePrint() {
 }
 
 void C_RepView::PrintPage(QPrinter& printer) {
-    document()->print(&printer);
+    // The whole page in one document, which paginates it as a whole, however much of it
+    // the screen has laid out yet.
+    const CWaitCursor wait;
+    QTextDocument document;
+    document.setDefaultFont(font());
+    document.setHtml(PageHtml(*m_page));
+    document.print(&printer);
 }

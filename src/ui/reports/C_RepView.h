@@ -1,32 +1,93 @@
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QByteArray>
-#include <QTextBrowser>
+#include <QSizeF>
+#include <QTimer>
 
+#include <memory>
+#include <vector>
+
+class CPieceLayouts;
 class QPrinter;
+class QTextDocument;
+struct PagePieces;
 
 // The page of a report window: a status page, the finished report or the page of a failed
-// one. It prints, previews and saves the page on the printer it is given, which every report
-// window shares.
-class C_RepView : public QTextBrowser {
+// one. A long page is laid out in pieces, a table at a time, on worker threads: its first
+// screen shows at once and the rest follows while the window stays free to use. Only the
+// pieces near the screen are kept; the others keep just their height and are laid out again
+// when they come into view. It prints, previews and saves the whole page on the printer it is
+// given, which every report window shares.
+class C_RepView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     C_RepView(QPrinter& printer, QWidget* parent = nullptr);
+    ~C_RepView() override;
 
     void ShowPage(const QString& html);
     // The bytes the stylesheet wrote, in the character set their page declares.
     void ShowReport(const QByteArray& html);
     // The bytes of the page shown, as Save as writes them.
-    const QByteArray& Page() const { return m_page; }
+    const QByteArray& Page() const;
+    // Every piece of the page laid out at the view's width.
+    bool LaidOut() const;
+    // The text of the pieces the view holds, in order: the whole page when it is short.
+    QString ShownText() const;
 
     void OnFileSaveAs();
     void OnFilePageSetup();
     void OnFilePrintPreview();
     void OnFilePrint();
-    // The page on the printer as it is set up.
+    // The whole page on the printer as it is set up.
     void PrintPage(QPrinter& printer);
 
+signals:
+    // The page's first screen painted, once for each page.
+    void FirstScreenPainted();
+    // The whole page laid out at the view's width.
+    void PageLaidOut();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    struct Piece {
+        int width = 0;        // the width its height is for; 0 before it is laid out
+        int height = 0;       // at that width
+        int contentWidth = 0; // at that width, wider when cells do not wrap
+        int asked = 0;        // the width it is being laid out at, 0 when none
+        std::shared_ptr<QTextDocument> document; // kept while it is near the screen
+    };
+
+    void Show(QByteArray bytes);
+    // The width changed: the page is laid out again.
+    void Relayout();
+    void LayOutHere();
+    void AskForPieces();
+    // The next piece to lay out and whether it is wanted on the screen; -1 when none.
+    std::pair<int, bool> NextPiece();
+    void Take(int piece, int width, QSizeF size, std::shared_ptr<QTextDocument> document);
+    void Place(int piece, int width, QSizeF size, std::shared_ptr<QTextDocument> document);
+    // Offsets of the pieces shown: the leading ones laid out.
+    void Measure();
+    void UpdateScrollBars();
+    // The range of pieces shown on the screen, widened by the margin on each side.
+    std::pair<int, int> OnScreen(int margin) const;
+    void DropFarPieces();
+    void CheckLaidOut();
+
     QPrinter& m_printer;
-    QByteArray m_page;
+    std::shared_ptr<const PagePieces> m_page;
+    std::vector<Piece> m_pieces;
+    std::vector<int> m_offsets; // top of each piece shown, then the bottom of the last
+    std::unique_ptr<CPieceLayouts> m_layouts;
+    int m_width = 0; // the width the pieces are laid out at
+    int m_sweep = 0; // pieces before it are laid out at the width, or asked for
+    bool m_painted = false;
+    bool m_laidOut = false;
+    QTimer m_resized; // settles a width that changes while the window is resized
 };

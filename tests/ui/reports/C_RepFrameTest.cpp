@@ -1,5 +1,6 @@
 #include "ui/reports/C_RepFrame.h"
 
+#include "PrintedPdf.h"
 #include "core/CDatabaseWorkers.h"
 #include "core/Terms.h"
 #include "reports/CReportWorkers.h"
@@ -77,7 +78,7 @@ TEST_F(C_RepFrameTest, ShowsItsReportUnderItsTitleWithTheFileMenu) {
     EXPECT_EQ(page.Headings("h1"), QStringList{"Tour"});
     ASSERT_EQ(page.Tables().size(), 1u);
     EXPECT_EQ(page.Tables()[0].size(), 13u);
-    EXPECT_TRUE(window->View()->toPlainText().contains(GuardTourC3())) << "shown as UTF-8";
+    EXPECT_TRUE(window->View()->ShownText().contains(GuardTourC3())) << "shown as UTF-8";
 
     const QList<QMenu*> menus = window->menuBar()->findChildren<QMenu*>();
     ASSERT_EQ(menus.size(), 1);
@@ -117,7 +118,7 @@ TEST_F(C_RepFrameTest, AMissingStylesheetGivesOneErrorAndNoReport) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(boxes[0].text.contains("gone.xsl")) << boxes[0].text.toStdString();
-    EXPECT_EQ(window->View()->toPlainText(), "The report could not be made.");
+    EXPECT_EQ(window->View()->ShownText(), "The report could not be made.");
     delete window;
 }
 
@@ -164,11 +165,7 @@ TEST_F(C_RepFrameTest, PrintsToAPdfFileWithTheHeaderOnEveryPage) {
     WaitForReport(*window);
 
     const QString pdf = m_env.root() + "/report.pdf";
-    m_printer.setOutputFormat(QPrinter::PdfFormat);
-    m_printer.setOutputFileName(pdf);
-    m_printer.setPageSize(QPageSize(QPageSize::A4));
-    RunWithDialogs([&] { window->Trigger(57607); },
-                   {[](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); }});
+    PrintToPdf(*window, m_printer, pdf);
     QProcess info;
     info.start("pdfinfo", {pdf});
     ASSERT_TRUE(info.waitForFinished(Deadline));
@@ -177,14 +174,8 @@ TEST_F(C_RepFrameTest, PrintsToAPdfFileWithTheHeaderOnEveryPage) {
     const int pages = pagesLine.match(details).captured(1).toInt();
     EXPECT_GE(pages, 3) << details.toStdString();
     EXPECT_TRUE(details.contains("A4")) << details.toStdString();
-    for (int page = 1; page <= pages; ++page) {
-        QProcess text;
-        text.start("pdftotext",
-                   {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-        ASSERT_TRUE(text.waitForFinished(Deadline));
-        EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("Departure"))
-            << "page " << page;
-    }
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_TRUE(PdfText(pdf, page).contains("Departure")) << "page " << page;
     delete window;
 }
 

@@ -1,0 +1,7 @@
+#include "platform/os/FreedMemory.h"
+
+#include <malloc.h>
+
+void ReturnFreedMemory() {
+    malloc_trim(0);
+}

@@ -1,0 +1,128 @@
+#include "ui/reports/CPieceLayouts.h"
+
+#include "ui/reports/PagePieces.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+namespace {
+
+// The margin a page has all round; pieces have it at the sides, the first at the top and
+// the last at the bottom, so that one after the other they look as the page would.
+constexpr qreal PageMargin = 4;
+
+std::atomic<int> s_running{0};
+
+// One pool for every window, so that two reports share the processors. It goes with the
+// application, after waiting for what it still runs; a program that leaves its application
+// to the exit handlers has it waited for there, before the fonts its work uses are gone.
+QThreadPool& Pool() {
+    static QPointer<QThreadPool> pool;
+    static const struct AtExit {
+        ~AtExit() {
+            if (pool)
+                pool->waitForDone();
+        }
+    } atExit;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 8));
+    }
+    return *pool;
+}
+
+} // namespace
+
+// What a window and its work share: whether the window still wants the pieces. Handing a
+// piece back and stopping take the lock, so no piece is sent to a window that has gone.
+struct CPieceLayouts::Shared {
+    std::mutex lock;
+    bool stopped = false;
+};
+
+CPieceLayouts::CPieceLayouts(std::shared_ptr<const PagePieces> page, QFont font, Done done,
+                             QObject* parent)
+    : QObject(parent), m_page(std::move(page)), m_font(std::move(font)), m_done(std::move(done)),
+      m_shared(std::make_shared<Shared>()) {}
+
+CPieceLayouts::~CPieceLayouts() {
+    const std::lock_guard guard(m_shared->lock);
+    m_shared->stopped = true;
+}
+
+int CPieceLayouts::Capacity() {
+    return Pool().maxThreadCount();
+}
+
+int CPieceLayouts::Running() {
+    return s_running;
+}
+
+void CPieceLayouts::Start(int piece, int width, bool urgent, bool keep) {
+    ++m_pending;
+    QThread* const owner = thread();
+    Pool().start(
+        [this, shared = m_shared, page = m_page, font = m_font, owner, piece, width, keep] {
+            ++s_running;
+            const auto stopped = [&shared] {
+                const std::lock_guard guard(shared->lock);
+                return shared->stopped;
+            };
+            if (!stopped()) {
+                std::shared_ptr<QTextDocument> document = LayOut(*page, piece, width, font);
+                const QSizeF size = document->documentLayout()->documentSize();
+                // The layout's own timers run out here, so that the document moves to the
+                // window's thread with none of them going.
+                QCoreApplication::processEvents();
+                if (!keep)
+                    document.reset();
+                const std::lock_guard guard(shared->lock);
+                if (!shared->stopped) {
+                    if (document)
+                        document->moveToThread(owner);
+                    // The window's thread owns the document from here: the call holds the
+                    // only reference, and goes with the window if it never runs.
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, piece, width, size, document = std::move(document)] {
+                            Deliver(piece, width, size, document);
+                        },
+                        Qt::QueuedConnection);
+                }
+            }
+            --s_running;
+        },
+        urgent ? 1 : 0);
+}
+
+void CPieceLayouts::Deliver(int piece, int width, QSizeF size,
+                            std::shared_ptr<QTextDocument> document) {
+    --m_pending;
+    m_done(piece, width, size, std::move(document));
+}
+
+std::shared_ptr<QTextDocument> CPieceLayouts::LayOut(const PagePieces& page, int piece, int width,
+                                                     const QFont& font) {
+    auto document = std::make_shared<QTextDocument>();
+    document->setDefaultFont(font);
+    document->setDocumentMargin(0);
+    document->setHtml(PieceHtml(page, piece));
+    QTextFrameFormat frame = document->rootFrame()->frameFormat();
+    frame.setLeftMargin(PageMargin);
+    frame.setRightMargin(PageMargin);
+    frame.setTopMargin(piece == 0 ? PageMargin : 0);
+    frame.setBottomMargin(piece + 1 == static_cast<int>(page.cuts.size()) ? PageMargin : 0);
+    document->rootFrame()->setFrameFormat(frame);
+    document->setTextWidth(width);
+    document->documentLayout()->documentSize(); // lays out the whole piece
+    return document;
+}

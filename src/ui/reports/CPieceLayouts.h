@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QSizeF>
+
+#include <functional>
+#include <memory>
+
+class QTextDocument;
+struct PagePieces;
+
+// Lays out the pieces of one page on worker threads that every report window shares, and
+// hands each document, laid out, to the thread of its owner. Deleting it stops the work at
+// once: a piece being laid out is dropped when it is done, and nothing more is started.
+class CPieceLayouts : public QObject {
+    Q_OBJECT
+public:
+    // Called on the owner's thread for each piece laid out at the width asked for, with its
+    // size there and, when it was asked to be kept, its document.
+    using Done = std::function<void(int piece, int width, QSizeF size,
+                                    std::shared_ptr<QTextDocument> document)>;
+
+    CPieceLayouts(std::shared_ptr<const PagePieces> page, QFont font, Done done,
+                  QObject* parent = nullptr);
+    ~CPieceLayouts() override;
+
+    // Lays out the piece at the width, ahead of those asked for without hurry when urgent.
+    // A piece not kept is only measured: its document goes on the worker thread, which is
+    // where freeing it costs nothing to the window.
+    void Start(int piece, int width, bool urgent, bool keep);
+    // Pieces asked for and not yet handed back.
+    int Pending() const { return m_pending; }
+    // How many pieces to ask for at a time, so that the worker threads stay busy.
+    static int Capacity();
+    // Pieces being laid out right now, in every window.
+    static int Running();
+
+    // A piece laid out as its own page at the width, on any thread.
+    static std::shared_ptr<QTextDocument> LayOut(const PagePieces& page, int piece, int width,
+                                                 const QFont& font);
+
+private:
+    struct Shared;
+
+    void Deliver(int piece, int width, QSizeF size, std::shared_ptr<QTextDocument> document);
+
+    const std::shared_ptr<const PagePieces> m_page;
+    const QFont m_font;
+    const Done m_done;
+    const std::shared_ptr<Shared> m_shared;
+    int m_pending = 0;
+};

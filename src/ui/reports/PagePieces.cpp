@@ -1,0 +1,47 @@
+#include "ui/reports/PagePieces.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+QString Decode(const QByteArray& page, QByteArrayView bytes) {
+    QStringDecoder decoder(
+        QStringConverter::encodingForHtml(page).value_or(QStringConverter::Utf8));
+    return decoder.decode(bytes);
+}
+
+} // namespace
+
+PagePieces CutPage(QByteArray bytes) {
+    PagePieces page;
+    page.bytes = std::move(bytes);
+    const QByteArray& text = page.bytes;
+    const qsizetype body = text.indexOf("<body");
+    const qsizetype bodyEnd = body < 0 ? -1 : text.indexOf('>', body);
+    page.bodyStart = bodyEnd < 0 ? 0 : bodyEnd + 1;
+    static const QByteArray tableEnd = QByteArrayLiteral("</table>");
+    qsizetype start = 0;
+    for (qsizetype end = text.indexOf(tableEnd); end >= 0; end = text.indexOf(tableEnd, end)) {
+        end += tableEnd.size();
+        page.cuts.emplace_back(start, end);
+        start = end;
+    }
+    if (page.cuts.empty())
+        page.cuts.emplace_back(0, text.size());
+    else
+        page.cuts.back().second = text.size(); // what follows the last table goes with it
+    return page;
+}
+
+QString PieceHtml(const PagePieces& page, int piece) {
+    const auto [begin, end] = page.cuts[static_cast<std::size_t>(piece)];
+    const QByteArrayView bytes(page.bytes);
+    if (begin == 0)
+        return Decode(page.bytes, bytes.first(end));
+    return Decode(page.bytes, bytes.first(page.bodyStart)) +
+           Decode(page.bytes, bytes.sliced(begin, end - begin));
+}
+
+QString PageHtml(const PagePieces& page) {
+    return Decode(page.bytes, page.bytes);
+}

@@ -1,0 +1,191 @@
+#include "ui/reports/C_RepView.h"
+
+#include "PrintedPdf.h"
+#include "platform/xslt/CXslTransformation.h"
+#include "reports/CReportXmlWriter.h"
+#include "support/env/TestEnvironment.h"
+#include "support/env/TestFiles.h"
+#include "support/gui/DialogAnswers.h"
+#include "support/gui/TestApplication.h"
+#include "support/reports/GuardTour.h"
+#include "ui/reports/CPieceLayouts.h"
+#include "ui/reports/C_RepFrame.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QPointer>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+constexpr int Deadline = 180000;
+
+// The departure of row n of a long page, as the page shows it: every row at its own time.
+QString Departure(int row) {
+    return QDateTime(QDate(2026, 1, 1), QTime(6, 0))
+        .addSecs(61LL * row)
+        .toString("dd.MM.yyyy HH:mm:ss");
+}
+
+class C_RepViewTest : public ::testing::Test {
+protected:
+    // A report of that many rows through the plain stylesheet, made once for the suite.
+    QByteArray LongPage(int rows) {
+        QByteArray& page = s_pages[rows];
+        if (!page.isEmpty())
+            return page;
+        const QString rpt = InstallStylesheets(m_env.programFolder());
+        const QString xml = m_env.root() + "/long.xml";
+        CReportXmlWriter writer;
+        EXPECT_TRUE(writer.Open(xml));
+        for (int row = 1; row <= rows; ++row) {
+            CReportXmlWriter::ReportRow line;
+            const QDateTime time = QDateTime(QDate(2026, 1, 1), QTime(6, 0)).addSecs(61LL * row);
+            line.regDt = CTimestamp(time.date().year(), time.date().month(), time.date().day(),
+                                    time.time().hour(), time.time().minute(), time.time().second());
+            line.unitId = QString("U%1").arg(row % 7);
+            line.unitName = "Checkpoint at the north gate of the yard";
+            line.termId = "0001";
+            line.termName = "Gate";
+            writer.Write(line);
+        }
+        EXPECT_TRUE(writer.Close());
+        CXslTransformation transformation;
+        EXPECT_TRUE(transformation.LoadStylesheet((rpt + "default.xsl").toStdString()));
+        transformation.AddParameter("RepTitle", "Long");
+        transformation.AddParameter("ColumnDeparture", "Departure");
+        const QString html = m_env.root() + "/long.htm";
+        EXPECT_TRUE(transformation.Transform(xml.toStdString(), html.toStdString()))
+            << transformation.Errors();
+        page = FileBytes(html);
+        return page;
+    }
+
+    // A report window that runs nothing: the tests give its view the page.
+    C_RepFrame* Window() {
+        auto* window = new C_RepFrame(m_printer, [](const ReportJob&, auto) {
+            return std::make_shared<std::atomic<bool>>(false);
+        });
+        window->show();
+        return window;
+    }
+
+    static void WaitForLayout(C_RepView& view) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.LaidOut(); }, Deadline));
+    }
+
+    static std::map<int, QByteArray> s_pages;
+    TestApplication m_qt;
+    TestEnvironment m_env;
+    QPrinter m_printer;
+};
+
+std::map<int, QByteArray> C_RepViewTest::s_pages;
+
+TEST_F(C_RepViewTest, ALongPageShowsItsFirstScreenBeforeTheRestIsLaidOut) {
+    const QByteArray page = LongPage(10000);
+    std::unique_ptr<C_RepFrame> window(Window());
+    C_RepView& view = *window->View();
+    bool laidOutAtFirstScreen = true;
+    QString firstScreen;
+    QObject::connect(&view, &C_RepView::FirstScreenPainted, [&] {
+        laidOutAtFirstScreen = view.LaidOut();
+        firstScreen = view.ShownText();
+    });
+    view.ShowReport(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !firstScreen.isEmpty(); }, Deadline));
+    EXPECT_FALSE(laidOutAtFirstScreen);
+    EXPECT_TRUE(firstScreen.startsWith("Long")) << firstScreen.left(100).toStdString();
+    EXPECT_TRUE(firstScreen.contains(Departure(1)));
+    EXPECT_FALSE(firstScreen.contains(Departure(10000)));
+    EXPECT_EQ(view.Page(), page);
+
+    // Laid out, the page reaches its last row; only what is near the screen is kept.
+    WaitForLayout(view);
+    const int height = view.verticalScrollBar()->maximum();
+    EXPECT_GT(height, 100 * view.viewport()->height());
+    QTest::keyClick(&view, Qt::Key_End);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.ShownText().contains("n = 10000"); }, Deadline));
+    EXPECT_TRUE(view.ShownText().contains(Departure(10000)));
+    EXPECT_FALSE(view.ShownText().contains(Departure(1)));
+    QTest::keyClick(&view, Qt::Key_Home);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.ShownText().contains(Departure(1)); }, Deadline));
+
+    // A narrower window lays the page out again, longer.
+    window->resize(window->width() / 2, window->height());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.LaidOut(); }, Deadline));
+    WaitForLayout(view);
+    EXPECT_GT(view.verticalScrollBar()->maximum(), height);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+}
+
+TEST_F(C_RepViewTest, ClosingTheWindowDuringTheLayoutLeavesNoWorkRunning) {
+    const QByteArray page = LongPage(10000);
+    const QPointer<C_RepFrame> window = Window();
+    bool shown = false;
+    QObject::connect(window->View(), &C_RepView::FirstScreenPainted, [&] { shown = true; });
+    window->View()->ShowReport(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown; }, Deadline));
+    ASSERT_FALSE(window->View()->LaidOut());
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, Deadline));
+    EXPECT_TRUE(QTest::qWaitFor([] { return CPieceLayouts::Running() == 0; }, Deadline));
+    // Nothing more starts: a piece takes a tenth of a second, so some would be seen.
+    for (int look = 0; look < 100; ++look) {
+        QTest::qWait(10);
+        ASSERT_EQ(CPieceLayouts::Running(), 0) << "look " << look;
+    }
+}
+
+int PdfPages(const QString& pdf) {
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    EXPECT_TRUE(info.waitForFinished(Deadline));
+    return QRegularExpression("Pages:\\s+(\\d+)")
+        .match(QString::fromUtf8(info.readAllStandardOutput()))
+        .captured(1)
+        .toInt();
+}
+
+TEST_F(C_RepViewTest, SaveAsPreviewAndPrintDuringTheLayoutGiveTheWholePage) {
+    const QByteArray page = LongPage(2000);
+    std::unique_ptr<C_RepFrame> window(Window());
+    C_RepView& view = *window->View();
+    view.ShowReport(page);
+    ASSERT_FALSE(view.LaidOut());
+
+    const QString pdf = m_env.root() + "/report.pdf";
+    PrintToPdf(*window, m_printer, pdf);
+    const QString printed = PdfText(pdf);
+    EXPECT_TRUE(printed.contains(Departure(1)));
+    EXPECT_TRUE(printed.contains(Departure(2000)));
+    EXPECT_TRUE(printed.contains("n = 2000"));
+    const int pages = PdfPages(pdf);
+    EXPECT_GT(pages, 20);
+
+    view.ShowReport(page);
+    ASSERT_FALSE(view.LaidOut());
+    int previewed = 0;
+    RunWithDialogs([&] { window->Trigger(57609); }, {[&](QWidget* dialog) {
+                       auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+                       previewed = preview ? preview->pageCount() : -1;
+                       qobject_cast<QDialog*>(dialog)->reject();
+                   }});
+    EXPECT_EQ(previewed, pages);
+
+    view.ShowReport(page);
+    ASSERT_FALSE(view.LaidOut());
+    const QString saved = m_env.root() + "/saved.htm";
+    RunWithDialogs([&] { window->Trigger(32854); }, {ChooseFile(saved)});
+    EXPECT_EQ(FileBytes(saved), page);
+}
+
+} // namespace
