@@ -4,6 +4,10 @@
 
 namespace {
 
+// Short tables go together into pieces of at least this size: a piece costs something of its
+// own, and a grouped page may hold thousands of tables of a few rows.
+constexpr qsizetype LeastPiece = 16 * 1024;
+
 QString Decode(const QByteArray& page, QByteArrayView bytes) {
     QStringDecoder decoder(
         QStringConverter::encodingForHtml(page).value_or(QStringConverter::Utf8));
@@ -23,13 +27,15 @@ PagePieces CutPage(QByteArray bytes) {
     qsizetype start = 0;
     for (qsizetype end = text.indexOf(tableEnd); end >= 0; end = text.indexOf(tableEnd, end)) {
         end += tableEnd.size();
-        page.cuts.emplace_back(start, end);
-        start = end;
+        if (end - start >= LeastPiece) {
+            page.cuts.emplace_back(start, end);
+            start = end;
+        }
     }
     if (page.cuts.empty())
         page.cuts.emplace_back(0, text.size());
     else
-        page.cuts.back().second = text.size(); // what follows the last table goes with it
+        page.cuts.back().second = text.size(); // what follows the last cut goes with it
     return page;
 }
 

@@ -14,7 +14,8 @@ struct PagePieces {
     std::vector<std::pair<qsizetype, qsizetype>> cuts; // each piece's first and past-last byte
 };
 
-// The page cut after each "</table>"; a page without one is a single piece.
+// The page cut after a "</table>" where the piece has grown long enough; a page without
+// one is a single piece.
 PagePieces CutPage(QByteArray bytes);
 // A piece as a page of its own: the head and the start of the body, then the piece.
 QString PieceHtml(const PagePieces& page, int piece);

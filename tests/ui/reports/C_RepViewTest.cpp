@@ -127,6 +127,30 @@ TEST_F(C_RepViewTest, ALongPageShowsItsFirstScreenBeforeTheRestIsLaidOut) {
     EXPECT_EQ(view.verticalScrollBar()->value(), 0);
 }
 
+// Both windows share the worker threads: the second one's first screen goes ahead of the
+// rest of the first page.
+TEST_F(C_RepViewTest, ASecondReportShowsItsFirstScreenWhileTheFirstIsLaidOut) {
+    const QByteArray page = LongPage(10000);
+    std::unique_ptr<C_RepFrame> first(Window());
+    bool firstShown = false;
+    QObject::connect(first->View(), &C_RepView::FirstScreenPainted, [&] { firstShown = true; });
+    first->View()->ShowReport(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstShown; }, Deadline));
+
+    std::unique_ptr<C_RepFrame> second(Window());
+    bool secondShown = false;
+    bool firstLaidOut = true;
+    QObject::connect(second->View(), &C_RepView::FirstScreenPainted, [&] {
+        secondShown = true;
+        firstLaidOut = first->View()->LaidOut();
+    });
+    second->View()->ShowReport(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return secondShown; }, Deadline));
+    EXPECT_FALSE(firstLaidOut);
+    WaitForLayout(*first->View());
+    WaitForLayout(*second->View());
+}
+
 TEST_F(C_RepViewTest, ClosingTheWindowDuringTheLayoutLeavesNoWorkRunning) {
     const QByteArray page = LongPage(10000);
     const QPointer<C_RepFrame> window = Window();

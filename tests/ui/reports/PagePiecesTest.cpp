@@ -13,18 +13,33 @@ QByteArray Joined(const PagePieces& page) {
     return joined;
 }
 
-TEST(PagePiecesTest, APageIsCutAfterEachTableAndTheLastPieceTakesTheRest) {
-    const QByteArray bytes = Head + "<h1>T</h1><table><tr><td>1</td></tr></table><h2>G</h2>"
-                                    "<table><tr><td>2</td></tr></table><p>n = 2</p></body></html>";
+// A table long enough to be a piece of its own.
+QByteArray LongTable(char cell) {
+    return "<table><tr><td>" + QByteArray(20000, cell) + "</td></tr></table>";
+}
+
+TEST(PagePiecesTest, APageIsCutAfterItsLongTablesAndTheLastPieceTakesTheRest) {
+    const QByteArray bytes = Head + "<h1>T</h1>" + LongTable('a') + "<h2>G</h2>" + LongTable('b') +
+                             "<p>n = 2</p></body></html>";
     const PagePieces page = CutPage(bytes);
     ASSERT_EQ(page.cuts.size(), 2u);
     EXPECT_EQ(Joined(page), bytes);
     EXPECT_EQ(PieceHtml(page, 0), QString::fromUtf8(bytes.left(page.cuts[0].second)));
-    EXPECT_EQ(PieceHtml(page, 1),
-              QString::fromUtf8(Head + "<h2>G</h2><table><tr><td>2</td></tr></table>"
-                                       "<p>n = 2</p></body></html>"))
+    EXPECT_EQ(PieceHtml(page, 1), QString::fromUtf8(Head + "<h2>G</h2>" + LongTable('b') +
+                                                    "<p>n = 2</p></body></html>"))
         << "a later piece has the page's head and styles";
     EXPECT_EQ(PageHtml(page), QString::fromUtf8(bytes));
+}
+
+TEST(PagePiecesTest, ShortTablesGoTogetherIntoOnePiece) {
+    QByteArray groups;
+    for (int group = 0; group < 500; ++group)
+        groups += "<h2>G</h2><table><tr><td>" + QByteArray::number(group) + "</td></tr></table>";
+    const QByteArray bytes = Head + groups + LongTable('c') + "</body></html>";
+    const PagePieces page = CutPage(bytes);
+    ASSERT_GE(page.cuts.size(), 2u);
+    EXPECT_LE(page.cuts.size(), 3u);
+    EXPECT_EQ(Joined(page), bytes);
 }
 
 TEST(PagePiecesTest, APageWithoutATableIsOnePiece) {
@@ -38,8 +53,8 @@ TEST(PagePiecesTest, APageWithoutATableIsOnePiece) {
 
 TEST(PagePiecesTest, PiecesAreDecodedInTheCharacterSetThePageDeclares) {
     const QByteArray bytes = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-                             "charset=iso-8859-1\"></head><body><table><tr><td>\xe8</td></tr>"
-                             "</table><table><tr><td>\xfc</td></tr></table></body></html>";
+                             "charset=iso-8859-1\"></head><body>" +
+                             LongTable('\xe8') + LongTable('\xfc') + "</body></html>";
     const PagePieces page = CutPage(bytes);
     ASSERT_EQ(page.cuts.size(), 2u);
     EXPECT_TRUE(PieceHtml(page, 0).contains(QString::fromUtf8("è")));
