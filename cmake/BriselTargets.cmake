@@ -47,16 +47,24 @@ function(brisel_locate_tree name)
         BRISEL_PROGRAM_DIR="${BRISEL_PROGRAM_DIR}")
 endfunction()
 
-# brisel_add_test(<name> SOURCES ... [LIBS ...] [POSTGRES])
+# The embedded engines of the suite's tests share a lock folder of their own, so that an engine
+# stuck elsewhere on the machine (in the common /tmp/firebird) cannot hold them.
+set(BRISEL_TEST_FIREBIRD_LOCK ${CMAKE_BINARY_DIR}/tests/firebird-lock)
+file(MAKE_DIRECTORY ${BRISEL_TEST_FIREBIRD_LOCK})
+
+# brisel_add_test(<name> SOURCES ... [LIBS ...] [POSTGRES] [TIMEOUT seconds])
 # A GoogleTest executable under build/tests, registered with ctest. Every test runs
-# offscreen and knows where the sources and the program folder are. POSTGRES: its tests
-# need the suite's PostgreSQL server (tests/support/pg), which ctest then starts and stops.
+# offscreen, on the suite's engine lock folder, and knows where the sources and the program
+# folder are. Each test may take 30 s (a few at most under load), or TIMEOUT. POSTGRES: its
+# tests need the suite's PostgreSQL server (tests/support/pg), which ctest then starts and stops.
 function(brisel_add_test name)
     cmake_parse_arguments(ARG "POSTGRES" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 300)
+        set(ARG_TIMEOUT 30)
     endif()
-    set(properties TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # One value per property: the test discovery splits lists.
+    set(properties TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        ENVIRONMENT_MODIFICATION "FIREBIRD_LOCK=set:${BRISEL_TEST_FIREBIRD_LOCK}")
     if(ARG_POSTGRES)
         list(APPEND properties FIXTURES_REQUIRED brisel_postgres)
     endif()

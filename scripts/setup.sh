@@ -14,6 +14,7 @@ PACKAGES=(
   unixodbc-dev unixodbc libsqliteodbc odbc-postgresql postgresql
   libsodium-dev
   python3
+  xvfb xdotool
 )
 
 SUDO=""

@@ -14,6 +14,7 @@
 #include "core/Profile.h"
 #include "core/Settings.h"
 #include "platform/db/CDbException.h"
+#include "platform/db/EngineExit.h"
 #include "platform/os/CTerminationSignals.h"
 #include "platform/os/ExecutableFolder.h"
 #include "resources/Texts.h"
@@ -77,6 +78,7 @@ C_BriselApp::C_BriselApp(QString programFolder)
 }
 
 C_BriselApp::~C_BriselApp() {
+    EngineExit::SetLastWork({});
     if (m_document)
         ExitInstance();
     m_signals.reset();
@@ -136,6 +138,7 @@ bool C_BriselApp::OpenDatabase() {
         CMessageBox::Show(nullptr, ToWide(error.what()), QMessageBox::Critical);
         return false;
     }
+    EngineExit::SetLastWork([this] { EndAtExit(); });
     DbVersionMajor = version.major;
     DbVersionMinor = version.minor;
     if (!version.IsSupported()) {
@@ -168,6 +171,7 @@ void C_BriselApp::CreateDocument() {
     m_exportWindows = std::make_unique<CExportWindows>(*m_frame);
     m_document = std::make_unique<C_BriselDoc>(*m_docUi, *m_importWindows, *m_reportWindows,
                                                *m_exportWindows, DocContext::OfProcess());
+    m_documentClosed = false;
     m_document->OnNewDocument();
     m_docUi->SetTerminal(&m_document->Terminal());
 
@@ -189,7 +193,7 @@ void C_BriselApp::CreateDocument() {
 
 int C_BriselApp::ExitInstance() {
     if (m_document) {
-        m_document->OnCloseDocument();
+        CloseDocument();
         m_docUi->SetLogWindow(nullptr);
         if (FullRights) {
             Settings::Instance().SavePlacement(QStringLiteral("PlacementLog"), *m_logWnd);
@@ -223,10 +227,30 @@ int C_BriselApp::Run() {
 
 void C_BriselApp::OnTerminate() {
     m_terminating = true;
-    if (m_document && m_document->IsDownloading())
-        m_document->OnStop();
+    StopDownload();
     // Every loop, a start-up dialog's too: quit would reach only the main one.
     QCoreApplication::exit(0);
+}
+
+void C_BriselApp::EndAtExit() {
+    StopDownload();
+    if (m_document)
+        CloseDocument();
+    if (m_termsLoaded)
+        SaveTerms();
+    Settings::ReleaseInstance();
+}
+
+void C_BriselApp::StopDownload() {
+    if (m_document && m_document->IsDownloading())
+        m_document->OnStop();
+}
+
+void C_BriselApp::CloseDocument() {
+    if (m_documentClosed)
+        return;
+    m_documentClosed = true;
+    m_document->OnCloseDocument();
 }
 
 void C_BriselApp::LoadTerms() {

@@ -37,6 +37,10 @@ public:
     int ExitInstance();
     // The whole life of the program: start-up, the event loop, the end.
     int Run();
+    // The end when the process exits from within the event loop (Qt does when the X server
+    // goes): a download stops after its record in hand and the document is closed, its
+    // registrations committed, and the terms kept, without touching the windows.
+    void EndAtExit();
 
     // The terms and the remembered import values of the current language.
     void LoadTerms();
@@ -56,6 +60,8 @@ private:
     void CreateDocument();
     // A signal asked the program to end: a download stops after its record in hand.
     void OnTerminate();
+    void StopDownload();
+    void CloseDocument();
 
     QString m_programFolder;
     InstanceLock m_instanceLock;
@@ -63,6 +69,7 @@ private:
     bool m_termsLoaded = false;
     std::unique_ptr<CTerminationSignals> m_signals;
     bool m_terminating = false;
+    bool m_documentClosed = false;
 
     std::unique_ptr<C_LogWnd> m_logWnd;
     std::unique_ptr<C_RegWnd> m_regWnd;

@@ -7,9 +7,11 @@
 #include "platform/settings/SettingsFile.h"
 #include "resources/Texts.h"
 #include "support/db/StoredRegs.h"
+#include "support/env/LogTexts.h"
 #include "support/gui/MessageBoxRecorder.h"
 #include "support/reader/CFakeReader.h"
 #include "support/reader/FastTiming.h"
+#include "terminal/CRecordsFile.h"
 #include "ui/CD_Status.h"
 #include "ui/CMainFrame.h"
 #include "ui/CTextFileWnd.h"
@@ -203,6 +205,32 @@ TEST_F(MainFrameTest, StopEndsTheDownloadAfterTheRecordInHand) {
     EXPECT_EQ(m_reader.RecordsLeft(), left);
     Finish();
     EXPECT_EQ(StoredRegCount(m_database->Database()), shown);
+}
+
+// An exit() from inside the event loop (Qt's, when the X server goes) ends the download after
+// the record in hand and commits what the reader has let go, before the engine is shut down.
+TEST_F(MainFrameTest, AnExitFromTheEventLoopKeepsEveryRecordTheReaderLetGo) {
+    constexpr std::size_t Held = 200;
+    AddRecords(static_cast<int>(Held));
+    StartAtReader();
+    Frame().Trigger(Download);
+    ASSERT_TRUE(m_reader.WaitForRecordsLeft(Held - 5, 15000));
+    const QString logPath = Document().Log().Path();
+
+    m_app->EndAtExit();
+    EXPECT_FALSE(Document().IsDownloading());
+    const int stored = StoredRegCount(m_database->Database());
+    EXPECT_GE(stored, 5);
+    EXPECT_LT(stored, static_cast<int>(Held));
+    // The last ACK reaches the reader after the worker has moved on.
+    m_reader.WaitForRecordsLeft(Held - static_cast<std::size_t>(stored), 2000);
+    EXPECT_EQ(m_reader.RecordsLeft(), Held - static_cast<std::size_t>(stored));
+    QFile records(CRecordsFile::PathFor(AppFolder, QDate::currentDate()));
+    ASSERT_TRUE(records.open(QIODevice::ReadOnly));
+    EXPECT_EQ(records.readAll().count("\r\n"), stored);
+    const QStringList log = LogTexts(logPath);
+    EXPECT_TRUE(log.contains("DOWNLOAD ABORT"));
+    EXPECT_TRUE(log.contains("STOP"));
 }
 
 TEST_F(MainFrameTest, CloseIsRefusedWhileDownloading) {

@@ -6,6 +6,7 @@
 #include "platform/settings/SettingsFile.h"
 #include "resources/Texts.h"
 #include "support/env/LogTexts.h"
+#include "support/env/TestFiles.h"
 #include "ui/CMainFrame.h"
 #include "ui/registers/CD_Terms.h"
 
@@ -80,9 +81,7 @@ TEST_F(StartupTest, SecondInstanceEndsSilently) {
 class ProgramTest : public StartupTest {
 protected:
     void SetUp() override {
-        m_program = m_env.programFile("brisel");
-        ASSERT_TRUE(QFile::copy(BRISEL_PROGRAM_DIR "/brisel", m_program));
-        ASSERT_TRUE(QFile::setPermissions(m_program, QFile::ReadOwner | QFile::ExeOwner));
+        m_program = CopyProgram("brisel", m_env.programFolder());
         MakeDatabase();
     }
 

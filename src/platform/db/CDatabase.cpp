@@ -55,8 +55,10 @@ void CDatabase::Create() {
     block += '\1';
     block += '\3';
     CEngineStatus status;
-    m_attachment = Engine::Provider()->createDatabase(
-        &status, m_path.c_str(), static_cast<unsigned>(block.size()), Bytes(block));
+    m_attachment = Engine::Attached([&] {
+        return Engine::Provider()->createDatabase(
+            &status, m_path.c_str(), static_cast<unsigned>(block.size()), Bytes(block));
+    });
 }
 
 void CDatabase::Connect() {
@@ -65,8 +67,10 @@ void CDatabase::Connect() {
         return;
     const std::string block = ConnectionParameters();
     CEngineStatus status;
-    m_attachment = Engine::Provider()->attachDatabase(
-        &status, m_path.c_str(), static_cast<unsigned>(block.size()), Bytes(block));
+    m_attachment = Engine::Attached([&] {
+        return Engine::Provider()->attachDatabase(
+            &status, m_path.c_str(), static_cast<unsigned>(block.size()), Bytes(block));
+    });
 }
 
 void CDatabase::Disconnect() {

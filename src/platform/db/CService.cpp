@@ -38,8 +38,10 @@ void CService::Connect() {
     AddShortText(block, isc_spb_password, m_password);
     AddShortText(block, isc_spb_config, kEmbeddedOnly);
     CEngineStatus status;
-    m_handle = Engine::Provider()->attachServiceManager(
-        &status, "service_mgr", static_cast<unsigned>(block.size()), Bytes(block));
+    m_handle = Engine::Attached([&] {
+        return Engine::Provider()->attachServiceManager(
+            &status, "service_mgr", static_cast<unsigned>(block.size()), Bytes(block));
+    });
 }
 
 void CService::Disconnect() {

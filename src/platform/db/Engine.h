@@ -2,6 +2,7 @@
 
 #include "platform/db/CDbException.h"
 #include "platform/db/CEngineStatus.h"
+#include "platform/db/EngineExit.h"
 
 #include <firebird/Interface.h>
 
@@ -12,6 +13,15 @@ namespace Engine {
 
 Firebird::IMaster* Master();
 Firebird::IProvider* Provider();
+
+// Runs an attach (a database or the service manager) and returns what it gives; the engine
+// has loaded its libraries afterwards, whether the attach succeeded or not.
+template <typename Attach> auto Attached(Attach attach) {
+    struct Loaded {
+        ~Loaded() { EngineExit::EngineLoaded(); }
+    } loaded;
+    return attach();
+}
 
 // Ends an engine object by `end` (detach, rollback, free, close), which releases it when it
 // succeeds; an object that fails to end is released all the same and the failure raised.

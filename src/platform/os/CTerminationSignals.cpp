@@ -1,5 +1,7 @@
 #include "platform/os/CTerminationSignals.h"
 
+#include "platform/os/ProcessDeadline.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -30,6 +32,10 @@ CTerminationSignals::CTerminationSignals(std::function<void()> onSignal)
     connect(m_notifier, &QSocketNotifier::activated, this, [this] {
         char bytes[16];
         while (read(m_pipe[0], bytes, sizeof bytes) > 0) {
+        }
+        if (!m_ending) {
+            m_ending = true;
+            EndProcessAfter(ProcessEndLimit, 1);
         }
         if (m_onSignal)
             m_onSignal();

@@ -4,11 +4,14 @@
 
 #include <memory>
 
+class CTerminationSignals;
+
 namespace BriselScript {
 class CMainFrame;
 }
 
 // The BriselScript application: names the program for its settings and opens the main frame.
+// It ends as the session ends, on a termination signal, without asking to save the script.
 class CBriselScriptApp : public QApplication {
     Q_OBJECT
 public:
@@ -18,5 +21,6 @@ public:
     void InitInstance();
 
 private:
+    std::unique_ptr<CTerminationSignals> m_signals;
     std::unique_ptr<BriselScript::CMainFrame> m_mainFrame;
 };

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <csignal>
 #include <thread>
 #include <vector>
 
@@ -153,4 +157,44 @@ TEST(ConnectionFailureTest, ANameWithAHostStaysWithTheEmbeddedEngine) {
     } catch (const CDbException& error) {
         EXPECT_EQ(std::string(error.what()).find("network"), std::string::npos) << error.what();
     }
+}
+
+namespace {
+
+volatile std::sig_atomic_t theSignalsSeen = 0;
+
+void CountSignal(int) {
+    theSignalsSeen = theSignalsSeen + 1;
+}
+
+} // namespace
+
+// A termination signal is the program's to handle in its own order: the engine, which
+// catches it once a database is attached, leaves every connection as it is.
+TEST(EngineSignalTest, ATerminationSignalLeavesTheConnectionsAlone) {
+    struct sigaction previous {};
+    struct sigaction counting {};
+    counting.sa_handler = &CountSignal;
+    sigemptyset(&counting.sa_mask);
+    ASSERT_EQ(sigaction(SIGTERM, &counting, &previous), 0);
+    TestDatabase file{TestDatabase::Content::Empty};
+    file.Execute("create table t (id integer)");
+
+    ASSERT_EQ(raise(SIGTERM), 0);
+    // The engine would end its connections on a thread of its own.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(theSignalsSeen, 1);
+    EXPECT_NO_THROW(file.Execute("insert into t values (1)"));
+    EXPECT_EQ(file.Query("select count(*) from t").at(0).at(0), "1");
+    sigaction(SIGTERM, &previous, nullptr);
+}
+
+// The suite's engines keep their locks in a folder of their own, away from every other
+// engine of the machine.
+TEST(EngineLockFolderTest, TheSuitesEnginesLockInAFolderOfTheirOwn) {
+    const QString folder = qEnvironmentVariable("FIREBIRD_LOCK");
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_NE(QDir(folder).canonicalPath(), QStringLiteral("/tmp/firebird"));
+    TestDatabase file{TestDatabase::Content::Empty};
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/fb_init")));
 }

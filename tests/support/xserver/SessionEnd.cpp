@@ -1,0 +1,92 @@
+#include "support/xserver/SessionEnd.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <csignal>
+
+namespace {
+
+// A start under load attaches the engine in a few seconds at most.
+constexpr int ReadyTimeoutMs = 60000;
+
+bool PollUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+void Send(qint64 pid, int signal) {
+    if (signal != 0 && pid > 0)
+        ::kill(static_cast<pid_t>(pid), signal);
+}
+
+} // namespace
+
+const std::vector<SessionEnd>& SessionEnds() {
+    static const std::vector<SessionEnd> ends = {
+        {"killed outright", 0, SIGKILL},
+        {"server ended", SIGTERM, 0},
+        {"server ended with SIGTERM", SIGTERM, SIGTERM},
+        {"server killed with SIGTERM", SIGKILL, SIGTERM},
+        {"server ended with SIGHUP", SIGTERM, SIGHUP},
+        {"SIGTERM alone", 0, SIGTERM},
+    };
+    return ends;
+}
+
+EndedRun RunAndEnd(const QString& program, const SessionEnd& end, const RunReady& ready,
+                   int settleMs, int limitMs) {
+    EndedRun run;
+    XvfbServer server;
+    if (!server.Running()) {
+        run.output = server.Failure();
+        return run;
+    }
+    QProcess process;
+    process.setProcessEnvironment(server.ProgramEnvironment());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, {});
+    run.ready = process.waitForStarted(ReadyTimeoutMs) &&
+                PollUntil([&] { return ready(process, server); }, ReadyTimeoutMs);
+    if (run.ready) {
+        QThread::msleep(static_cast<unsigned long>(settleMs));
+        Send(process.processId(), end.programSignal);
+        Send(server.Pid(), end.serverSignal);
+        run.gone = process.waitForFinished(limitMs);
+    }
+    if (!run.gone) {
+        process.kill();
+        process.waitForFinished(ReadyTimeoutMs);
+    }
+    run.status = process.exitStatus();
+    run.code = process.exitCode();
+    run.output = QString::fromLocal8Bit(process.readAll());
+    return run;
+}
+
+bool HasFileOpen(qint64 pid, const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QDir folder(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QStringList descriptors =
+        folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    return std::any_of(descriptors.begin(), descriptors.end(), [&](const QString& descriptor) {
+        return QFile::symLinkTarget(folder.filePath(descriptor)) == canonical;
+    });
+}
+
+bool HasLibraryLoaded(qint64 pid, const QString& fileName) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains(("/" + fileName + "\n").toUtf8());
+}
