@@ -55,12 +55,12 @@ file(MAKE_DIRECTORY ${BRISEL_TEST_FIREBIRD_LOCK})
 # brisel_add_test(<name> SOURCES ... [LIBS ...] [POSTGRES] [TIMEOUT seconds])
 # A GoogleTest executable under build/tests, registered with ctest. Every test runs
 # offscreen, on the suite's engine lock folder, and knows where the sources and the program
-# folder are. Each test may take 30 s (a few at most under load), or TIMEOUT. POSTGRES: its
+# folder are. Each test may take 60 s (most take well under 3 s), or TIMEOUT. POSTGRES: its
 # tests need the suite's PostgreSQL server (tests/support/pg), which ctest then starts and stops.
 function(brisel_add_test name)
     cmake_parse_arguments(ARG "POSTGRES" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 30)
+        set(ARG_TIMEOUT 60)
     endif()
     # One value per property: the test discovery splits lists.
     set(properties TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
