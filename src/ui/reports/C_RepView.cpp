@@ -34,6 +34,7 @@ constexpr int KeptAround = 2;
 constexpr int UrgentExtra = 2;
 constexpr int ResizeSettleMs = 150;
 constexpr int ScrollStep = 20;
+constexpr int BorderSlack = 2;
 
 } // namespace
 
@@ -174,7 +175,9 @@ void C_RepView::Place(int piece, int width, QSizeF size, std::shared_ptr<QTextDo
 
     placed.width = width;
     placed.height = static_cast<int>(std::ceil(size.height()));
-    placed.contentWidth = static_cast<int>(std::ceil(size.width()));
+    // A table's border stands a pixel past the width: only wider content is scrolled to.
+    placed.contentWidth =
+        size.width() > width + BorderSlack ? static_cast<int>(std::ceil(size.width())) : width;
     placed.document = std::move(document);
     Measure();
     UpdateScrollBars();

@@ -112,6 +112,7 @@ TEST_F(C_RepViewTest, ALongPageShowsItsFirstScreenBeforeTheRestIsLaidOut) {
     WaitForLayout(view);
     const int height = view.verticalScrollBar()->maximum();
     EXPECT_GT(height, 100 * view.viewport()->height());
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "the page fits the window's width";
     QTest::keyClick(&view, Qt::Key_End);
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.ShownText().contains("n = 10000"); }, Deadline));
     EXPECT_TRUE(view.ShownText().contains(Departure(10000)));
