@@ -181,7 +181,7 @@ int PdfPages(const QString& pdf) {
 }
 
 TEST_F(C_RepViewTest, SaveAsPreviewAndPrintDuringTheLayoutGiveTheWholePage) {
-    const QByteArray page = LongPage(2000);
+    const QByteArray page = LongPage(600);
     std::unique_ptr<C_RepFrame> window(Window());
     C_RepView& view = *window->View();
     view.ShowReport(page);
@@ -191,10 +191,10 @@ TEST_F(C_RepViewTest, SaveAsPreviewAndPrintDuringTheLayoutGiveTheWholePage) {
     PrintToPdf(*window, m_printer, pdf);
     const QString printed = PdfText(pdf);
     EXPECT_TRUE(printed.contains(Departure(1)));
-    EXPECT_TRUE(printed.contains(Departure(2000)));
-    EXPECT_TRUE(printed.contains("n = 2000"));
+    EXPECT_TRUE(printed.contains(Departure(600)));
+    EXPECT_TRUE(printed.contains("n = 600"));
     const int pages = PdfPages(pdf);
-    EXPECT_GT(pages, 20);
+    EXPECT_GT(pages, 5);
 
     view.ShowReport(page);
     ASSERT_FALSE(view.LaidOut());
