@@ -5,6 +5,8 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Test)
 find_package(PkgConfig REQUIRED)
+# Compiles the Qt translations of the language libraries.
+find_program(BRISEL_LRELEASE lrelease HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" REQUIRED)
 
 pkg_check_modules(LIBXSLT REQUIRED IMPORTED_TARGET libxslt libexslt)
 pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)

@@ -31,10 +31,6 @@ const BriselText texts[] = {
     S(182, "Odredište"),
     S(202, "ID"),
     S(212, "Čarobnjak za uvoz: %s"),
-    S(33400, "< &Nazad"),
-    S(33401, "&Dalje >"),
-    S(33402, "&Završi"),
-    S(33403, "Otkaži"),
 
     // Dialogs 155, 201, 199, 205: welcome pages
     D(155, 1300, "Da biste nastavili, kliknite Dalje."),

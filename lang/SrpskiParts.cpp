@@ -9,8 +9,8 @@ BRISEL_EXPORT const char* GetLanguageNameForBrisel() {
 }
 
 BRISEL_EXPORT const BriselText* GetTextTableForBrisel() {
-    static const auto table = TextEntries::JoinParts(
-        {SrpskiMainTexts(), SrpskiImportTexts(), SrpskiImportDbTexts(), SrpskiExportTexts(),
-         SrpskiReportsTexts(), SrpskiRegistersTexts(), SrpskiStandardDialogTexts()});
+    static const auto table =
+        TextEntries::JoinParts({SrpskiMainTexts(), SrpskiImportTexts(), SrpskiImportDbTexts(),
+                                SrpskiExportTexts(), SrpskiReportsTexts(), SrpskiRegistersTexts()});
     return table.data();
 }

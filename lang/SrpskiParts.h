@@ -13,4 +13,3 @@ std::span<const BriselText> SrpskiImportDbTexts();
 std::span<const BriselText> SrpskiExportTexts();
 std::span<const BriselText> SrpskiReportsTexts();
 std::span<const BriselText> SrpskiRegistersTexts();
-std::span<const BriselText> SrpskiStandardDialogTexts();

@@ -6,6 +6,6 @@
 const BriselText* BuiltInTexts() {
     static const auto table =
         TextEntries::JoinParts({MainTexts(), ImportTexts(), ImportDbTexts(), ExportTexts(),
-                                ReportsTexts(), RegistersTexts(), StandardDialogTexts()});
+                                ReportsTexts(), RegistersTexts()});
     return table.data();
 }

@@ -11,5 +11,3 @@ std::span<const BriselText> ImportDbTexts(); // imports from database sources
 std::span<const BriselText> ExportTexts(); // the export to ZentraReports
 std::span<const BriselText> ReportsTexts(); // report dialog, windows and runs
 std::span<const BriselText> RegistersTexts(); // readers, categories and units
-// The toolkit's message-box buttons and file-dialog labels.
-std::span<const BriselText> StandardDialogTexts();

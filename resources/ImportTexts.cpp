@@ -6,8 +6,7 @@ namespace {
 using namespace TextEntries;
 
 // The welcome and overview pages of the four wizards, then the pages of the text wizards.
-// 1300 to 1302 are the fixed lines of the pages, which have no control ids of their own; 33400 to
-// 33403 the wizard's buttons, which Qt labels itself.
+// 1300 to 1302 are the fixed lines of the pages, which have no control ids of their own.
 const BriselText texts[] = {
     // String table
     S(139, "Last Name"),
@@ -31,10 +30,6 @@ const BriselText texts[] = {
     S(182, "Destination"),
     S(202, "ID"),
     S(212, "%s import wizard"),
-    S(33400, "< &Back"),
-    S(33401, "&Next >"),
-    S(33402, "&Finish"),
-    S(33403, "Cancel"),
 
     // Dialogs 155, 201, 199, 205: welcome pages
     D(155, 1300, "To continue click Next."),

@@ -58,12 +58,14 @@ void CLangManager::UseLibrary(const QString& path) {
     }
     const auto table = m_library.FunctionPointer<BriselTextTableFunction>(BRISEL_TEXT_TABLE_EXPORT);
     SetLanguageTexts(table ? table() : nullptr);
+    m_toolkitTexts.Use(path);
 }
 
 void CLangManager::Save() {
     Settings::Instance().SetString(LanguageKey, m_selectedLanguage);
     if (m_library.IsLoaded()) {
         SetLanguageTexts(nullptr);
+        m_toolkitTexts.Remove();
         m_library.Unload();
     }
     m_loaded = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CToolkitTexts.h"
 #include "platform/os/DynamicLibrary.h"
 
 #include <QString>
@@ -7,7 +8,8 @@
 #include <map>
 
 // Finds the language libraries in the program folder, makes the selected one the source of
-// every user text for this run and keeps the user's choice in the setting "Language".
+// every user text for this run, with Qt's own texts from the translation beside it, and keeps
+// the user's choice in the setting "Language".
 // A choice made while running takes effect at the next start.
 class CLangManager {
 public:
@@ -23,7 +25,7 @@ public:
     // Once at start-up: lists the "*.so" files of the folder whose name function (exportName)
     // answers, and loads the texts of the selected language.
     void Load(const QString& folder, const char* exportName);
-    // Writes "Language" and gives the library back.
+    // Writes "Language" and gives the library and its Qt translation back.
     void Save();
 
     const Languages& GetLanguages() const { return m_languages; }
@@ -40,6 +42,7 @@ private:
     QString m_selectedLanguage;
     QString m_selectedLibrary;
     DynamicLibrary m_library;
+    CToolkitTexts m_toolkitTexts;
     QString m_activeLanguage;
     Languages m_languages;
 };

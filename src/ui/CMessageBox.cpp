@@ -1,7 +1,5 @@
 #include "ui/CMessageBox.h"
 
-#include "ui/StandardDialogTexts.h"
-
 #include <QGuiApplication>
 
 namespace {
@@ -18,7 +16,6 @@ QMessageBox::StandardButton CMessageBox::Show(QWidget* parent, const QString& te
         return hook(parent, text, icon, buttons);
     }
     QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, buttons, parent);
-    SetMessageBoxTexts(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

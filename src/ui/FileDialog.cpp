@@ -1,7 +1,5 @@
 #include "ui/FileDialog.h"
 
-#include "ui/StandardDialogTexts.h"
-
 #include <QFileDialog>
 
 QString RunFileDialog(const FileChoice& choice, QWidget* parent) {
@@ -13,7 +11,6 @@ QString RunFileDialog(const FileChoice& choice, QWidget* parent) {
     // A save dialog asks before it replaces a file.
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    SetFileDialogTexts(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);

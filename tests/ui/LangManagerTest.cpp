@@ -1,4 +1,5 @@
 #include "core/CLangManager.h"
+#include "core/CToolkitTexts.h"
 #include "ui/CLangDialog.h"
 
 #include "TextKeys.h"
@@ -9,6 +10,7 @@
 #include "support/gui/MessageBoxRecorder.h"
 #include "support/gui/TestApplication.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -99,6 +101,31 @@ TEST_F(LangManagerTest, TheStoredLanguageGivesTheTextsOfItsLibraryUntilSave) {
     manager.Save();
     EXPECT_EQ(LoadString(32779), "Error");
     EXPECT_EQ(Settings::Instance().GetString("Language", "English"), "Srpski");
+}
+
+// Qt's own texts come from the translation beside the library, until Save; a library without
+// one, and English, leave Qt's English.
+TEST_F(LangManagerTest, QtsOwnTextsComeFromTheTranslationBesideTheLibrary) {
+    InstallAll();
+    Install(CToolkitTexts::FileFor(SRPSKI_LIBRARY).toUtf8().constData(), "Srpski.qm");
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const struct {
+        QString language;
+        QString cancel;
+    } cases[] = {
+        {"Srpski", QString::fromUtf8("Otkaži")},
+        {"deutsch", "Cancel"},
+        {"English", "Cancel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        StoreLanguage(c.language);
+        CLangManager manager;
+        manager.Load(env.programFolder(), NameExport);
+        EXPECT_EQ(cancel(), c.cancel);
+        manager.Save();
+        EXPECT_EQ(cancel(), "Cancel");
+    }
 }
 
 TEST_F(LangManagerTest, StoredEnglishLoadsNoLibraryEvenWhenOneCallsItselfEnglish) {

@@ -7,18 +7,9 @@
 #include "ui/import/CPP_ImportWelcome.h"
 #include "ui/import/WizardPictures.h"
 
-#include <utility>
-
 namespace {
 
 using ImportTexts::WizardTitle;
-// Qt labels the buttons itself, in English only: ids of our own give them the language's words.
-constexpr std::pair<QWizard::WizardButton, unsigned> ButtonTexts[] = {
-    {QWizard::BackButton, 33400},
-    {QWizard::NextButton, 33401},
-    {QWizard::FinishButton, 33402},
-    {QWizard::CancelButton, 33403},
-};
 
 } // namespace
 
@@ -27,8 +18,6 @@ CPS_Import::CPS_Import(const ImportWizardKind& kind, const QString& pluralTerm, 
     setWizardStyle(QWizard::ModernStyle);
     setOption(QWizard::NoBackButtonOnStartPage);
     setOption(QWizard::HaveHelpButton, false);
-    for (const auto& [button, text] : ButtonTexts)
-        setButtonText(button, LoadString(text));
     // The header picture of the source and columns pages; the welcome and overview pages show
     // the watermark instead.
     setPixmap(QWizard::LogoPixmap, WizardHeader());

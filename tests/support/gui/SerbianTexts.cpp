@@ -19,9 +19,12 @@ SerbianTexts::SerbianTexts() {
         return;
     }
     SetLanguageTexts(table());
+    if (!m_toolkitTexts.Use(SRPSKI_LIBRARY))
+        ADD_FAILURE() << "no Qt translation beside " << SRPSKI_LIBRARY;
 }
 
 SerbianTexts::~SerbianTexts() {
+    m_toolkitTexts.Remove();
     SetLanguageTexts(nullptr);
     if (m_library)
         dlclose(m_library);

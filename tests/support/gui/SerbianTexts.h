@@ -1,7 +1,10 @@
 #pragma once
 
-// The shipped Serbian library's texts in force for the object's life, as after a start in
-// Serbian; the built-in English ones again afterwards.
+#include "core/CToolkitTexts.h"
+
+// The shipped Serbian library's texts in force for the object's life, with Qt's own texts from
+// the translation beside it, as after a start in Serbian; the built-in English ones again
+// afterwards.
 class SerbianTexts {
 public:
     SerbianTexts();
@@ -12,4 +15,5 @@ public:
 
 private:
     void* m_library = nullptr;
+    CToolkitTexts m_toolkitTexts;
 };

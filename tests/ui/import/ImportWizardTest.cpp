@@ -1,10 +1,10 @@
 #include "import/TextImportParams.h"
-#include "resources/TextEntries.h"
 #include "resources/Texts.h"
 #include "support/env/TestFiles.h"
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/MessageBoxRecorder.h"
 #include "support/gui/ModalDialogHandler.h"
+#include "support/gui/SerbianTexts.h"
 #include "support/gui/TestApplication.h"
 #include "support/gui/WidgetTexts.h"
 #include "support/import/ImportFiles.h"
@@ -28,6 +28,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -143,30 +145,28 @@ TEST_F(ImportWizardTest, TitlesAndWelcomeFollowThePluralTerm) {
     }
 }
 
-// Qt labels the buttons in English whatever the language: they come from the text table.
+// Qt labels the buttons, in the language of the translation beside the language library.
 TEST_F(ImportWizardTest, TheButtonsSpeakTheLanguageOfTheTexts) {
-    using namespace TextEntries;
-    const BriselText serbian[] = {
-        S(33400, "< &Nazad"), S(33401, "&Dalje >"), S(33402, "&Završi"), S(33403, "Otkaži"), End(),
-    };
     struct Case {
-        const BriselText* language;
+        bool serbian;
         QStringList welcome;
         QStringList file;
         QStringList overview;
     };
     const Case cases[] = {
-        {nullptr,
+        {false,
          {"&Next >", "Cancel"},
          {"< &Back", "&Next >", "Cancel"},
          {"< &Back", "&Finish", "Cancel"}},
-        {serbian,
+        {true,
          {"&Dalje >", QString::fromUtf8("Otkaži")},
          {"< &Nazad", "&Dalje >", QString::fromUtf8("Otkaži")},
          {"< &Nazad", QString::fromUtf8("&Završi"), QString::fromUtf8("Otkaži")}},
     };
     for (const Case& test : cases) {
-        SetLanguageTexts(test.language);
+        std::optional<SerbianTexts> serbian;
+        if (test.serbian)
+            serbian.emplace();
         Run({PlayWizard([&test](QWizard& wizard) {
             EXPECT_EQ(ShownButtons(wizard), test.welcome);
             wizard.next();
@@ -178,7 +178,6 @@ TEST_F(ImportWizardTest, TheButtonsSpeakTheLanguageOfTheTexts) {
             wizard.reject();
         })});
     }
-    SetLanguageTexts(nullptr);
 }
 
 TEST_F(ImportWizardTest, BackAndNextKeepTheChoicesAndTheOverviewIsBuiltAnew) {
