@@ -121,8 +121,10 @@ TEST_F(SettingsTest, ConnectionStringsAreWrittenProtected) {
     Settings::ReleaseInstance();
 
     const QByteArray text = iniText();
-    EXPECT_FALSE(text.contains("tajna")) << text.toStdString();
-    EXPECT_FALSE(text.contains("PWD"));
+    // In base64 nothing but "=" follows an "=", so these pieces cannot turn up in a protected value
+    // by chance, as a short one such as "PWD" now and then does.
+    EXPECT_FALSE(text.contains("PWD=tajna")) << text.toStdString();
+    EXPECT_FALSE(text.contains("PWD=x"));
     EXPECT_TRUE(text.contains("ImportFile=\n"));
     EXPECT_TRUE(SettingsFile().ReadString("Settings", "ImportDB")->startsWith("protected:"));
 

@@ -21,7 +21,11 @@ TEST_F(ProtectedStringTest, RoundTripHidesTheTextAndMakesAPrivateKey) {
     const auto stored = ProtectString(plain);
     ASSERT_TRUE(stored.has_value());
     EXPECT_TRUE(IsProtectedString(*stored));
-    EXPECT_FALSE(stored->contains("PWD"));
+    // Only pieces that random bytes cannot hold by chance, as a short one such as "PWD" in base64
+    // now and then does: in base64 nothing but "=" follows an "=".
+    EXPECT_FALSE(stored->contains("UID=ana")) << stored->toStdString();
+    const QByteArray sealed = QByteArray::fromBase64(stored->mid(10).toLatin1());
+    EXPECT_FALSE(sealed.contains(QString::fromUtf16(u"PWD=Šifra").toUtf8()));
     EXPECT_NE(ProtectString(plain), stored); // a fresh nonce each time
     EXPECT_EQ(UnprotectString(*stored), plain);
 
