@@ -213,6 +213,5 @@ TEST_P(CHolderRegisterTest, ARegisterThatCouldNotOpenSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registers, CHolderRegisterTest,
-                         ::testing::Values(&CategoryRegister, &UnitRegister), [](const auto& info) {
-                             return info.param == &UnitRegister ? "Units" : "Categories";
-                         });
+                         ::testing::Values(&CategoryRegister, &UnitRegister),
+                         [](const auto& info) { return RegisterName(*info.param); });

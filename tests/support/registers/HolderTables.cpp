@@ -8,6 +8,14 @@ std::string Table(const HolderKind& kind) {
 
 } // namespace
 
+std::string RegisterName(const HolderKind& kind) {
+    return &kind == &UnitRegister ? "Units" : "Categories";
+}
+
+void PrintTo(const HolderKind* kind, std::ostream* out) {
+    *out << RegisterName(*kind);
+}
+
 TestDatabase::Rows StoredHolders(TestDatabase& db, const HolderKind& kind) {
     return db.Query(std::string("select ") + kind.idColumn + ", " + kind.nameColumn + " from " +
                     Table(kind) + " order by 1");

@@ -3,6 +3,14 @@
 #include "registers/HolderKind.h"
 #include "support/db/TestDatabase.h"
 
+#include <ostream>
+#include <string>
+
+// The register by name ("Categories", "Units"): for the names of the tests that take it as
+// their parameter, and for the parameter as GoogleTest prints it.
+std::string RegisterName(const HolderKind& kind);
+void PrintTo(const HolderKind* kind, std::ostream* out);
+
 // What a register's tables hold for everyone else: its holders by ID, and its media by
 // holder, media ID and valid-from.
 TestDatabase::Rows StoredHolders(TestDatabase& db, const HolderKind& kind);

@@ -390,6 +390,5 @@ TEST_P(CD_HoldersTest, ADialogThatCouldNotOpenOffersOnlyCancel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registers, CD_HoldersTest,
-                         ::testing::Values(&CategoryRegister, &UnitRegister), [](const auto& info) {
-                             return info.param == &UnitRegister ? "Units" : "Categories";
-                         });
+                         ::testing::Values(&CategoryRegister, &UnitRegister),
+                         [](const auto& info) { return RegisterName(*info.param); });
