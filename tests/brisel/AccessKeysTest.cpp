@@ -98,6 +98,8 @@ protected:
         dbImport.connectionString = source.ConnectionString();
         connection->Connect();
     }
+    // What the dialogs kept goes to the test's folder before the folder goes.
+    void TearDown() override { Settings::ReleaseInstance(); }
 
     // Every dialog of the program, built as its command builds it.
     std::vector<std::pair<QString, std::function<std::unique_ptr<QWidget>()>>> Dialogs() {

@@ -4,6 +4,7 @@
 #include "brisel/CFrameDocUi.h"
 #include "core/CommandIds.h"
 #include "core/Globals.h"
+#include "core/Settings.h"
 #include "platform/settings/SettingsFile.h"
 #include "resources/Texts.h"
 #include "support/db/StoredRegs.h"
@@ -455,9 +456,17 @@ TEST_F(MainFrameTest, PlacementAndBarsSurviveARestart) {
     EXPECT_FALSE(Frame().Action(59393)->isChecked());
 }
 
-TEST(MainFrameStatusBarTest, ALongResultIsShownWhole) {
+// The frame keeps its placement in the settings store, which writes it to the test's folder
+// before the folder goes.
+class MainFrameStatusBarTest : public ::testing::Test {
+protected:
+    void TearDown() override { Settings::ReleaseInstance(); }
+
     TestApplication qt;
     TestEnvironment env;
+};
+
+TEST_F(MainFrameStatusBarTest, ALongResultIsShownWhole) {
     CMainFrame frame;
     frame.show();
     const QString result = QStringLiteral("Reader is busy or not connected.");

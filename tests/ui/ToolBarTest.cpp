@@ -2,6 +2,7 @@
 #include "ui/CMainFrame.h"
 
 #include "core/CommandIds.h"
+#include "core/Settings.h"
 #include "support/env/TestEnvironment.h"
 #include "support/gui/TestApplication.h"
 
@@ -26,6 +27,8 @@ protected:
         m_frame.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_frame));
     }
+    // The frame's placement goes to the test's folder before the folder goes.
+    void TearDown() override { Settings::ReleaseInstance(); }
 
     // The band's buttons that its layout left out, in their order.
     std::vector<QAction*> LeftOut() const {
