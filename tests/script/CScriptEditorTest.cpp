@@ -3,6 +3,7 @@
 #include "support/gui/TestApplication.h"
 
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using BriselScript::CScriptEditor;
@@ -83,6 +84,24 @@ TEST_F(ScriptEditorTest, MarginsEdgeAndIndentation) {
     char font[64] = {};
     editor.SendScintilla(Sci::SCI_STYLEGETFONT, Sci::STYLE_DEFAULT, font);
     EXPECT_STREQ(font, "Courier New");
+}
+
+TEST_F(ScriptEditorTest, TheLineNumberMarginHoldsTheLargestNumberWhole) {
+    CScriptEditor editor;
+    const auto numberWidth = [&editor](int number) {
+        return editor.SendScintilla(Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER,
+                                    QByteArray::number(number).constData());
+    };
+    for (const int lines : {9999, 10000, 123456, 3}) {
+        SCOPED_TRACE(lines);
+        editor.SetText(QByteArray(lines - 1, '\n'));
+        ASSERT_EQ(Send(editor, Sci::SCI_GETLINECOUNT), lines);
+        const long width = Send(editor, Sci::SCI_GETMARGINWIDTHN, 0);
+        EXPECT_GT(width, numberWidth(lines));
+        // Never narrower than before; no wider than the number needs.
+        EXPECT_GE(width, 32);
+        EXPECT_LE(width, std::max(32L, 2 * numberWidth(lines)));
+    }
 }
 
 TEST_F(ScriptEditorTest, AClickInTheFoldMarginFoldsAndUnfoldsTheBlock) {

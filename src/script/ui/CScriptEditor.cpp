@@ -1,5 +1,7 @@
 #include "script/ui/CScriptEditor.h"
 
+#include <algorithm>
+
 namespace BriselScript {
 
 namespace {
@@ -19,6 +21,8 @@ constexpr unsigned long LineCommentStyle = 2;
 constexpr unsigned long NumberStyle = 3;
 constexpr unsigned long StringStyle = 4;
 
+constexpr unsigned long LineNumberMargin = 0;
+constexpr long LineNumberMarginMinimum = 32;
 constexpr unsigned long FoldMargin = 2;
 
 constexpr char StatementKeywords[] =
@@ -56,6 +60,11 @@ CScriptEditor::CScriptEditor(QWidget* parent) : QsciScintillaBase(parent) {
     SendScintilla(SCI_SETSCROLLWIDTH, 1280UL);
 
     connect(this, &QsciScintillaBase::SCN_MARGINCLICK, this, &CScriptEditor::OnMarginClick);
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int, const char*, int, int linesAdded) {
+                if (linesAdded != 0)
+                    FitLineNumberMargin();
+            });
 }
 
 void CScriptEditor::SetUpStyles() {
@@ -69,7 +78,7 @@ void CScriptEditor::SetUpStyles() {
 }
 
 void CScriptEditor::SetUpMargins() {
-    SendScintilla(SCI_SETMARGINWIDTHN, 0UL, 32L);
+    SendScintilla(SCI_SETMARGINWIDTHN, LineNumberMargin, LineNumberMarginMinimum);
     SendScintilla(SCI_SETMARGINWIDTHN, 1UL, 0L);
     SendScintilla(SCI_SETEDGEMODE, static_cast<unsigned long>(EDGE_LINE));
     SendScintilla(SCI_SETEDGECOLUMN, 80UL);
@@ -77,6 +86,15 @@ void CScriptEditor::SetUpMargins() {
     SendScintilla(SCI_SETMARGINSENSITIVEN, FoldMargin, 1L);
     SendScintilla(SCI_SETMARGINTYPEN, FoldMargin, static_cast<long>(SC_MARGIN_SYMBOL));
     SendScintilla(SCI_SETMARGINMASKN, FoldMargin, static_cast<long>(SC_MASK_FOLDERS));
+}
+
+// As wide as the largest line number and a digit more, for the margin's own spacing.
+void CScriptEditor::FitLineNumberMargin() {
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const QByteArray widest = QByteArray(QByteArray::number(qlonglong(lines)).size() + 1, '9');
+    const long width = SendScintilla(SCI_TEXTWIDTH, static_cast<unsigned long>(STYLE_LINENUMBER),
+                                     widest.constData());
+    SendScintilla(SCI_SETMARGINWIDTHN, LineNumberMargin, std::max(width, LineNumberMarginMinimum));
 }
 
 void CScriptEditor::SetUpFolding() {

@@ -6,8 +6,9 @@
 
 namespace BriselScript {
 
-// The SQL editor: colours the script with the MS SQL lexer, folds blocks and holds the
-// script's bytes as they stand in the file.
+// The SQL editor: colours the script with the MS SQL lexer, folds blocks, numbers the lines
+// in a margin as wide as the largest number needs and holds the script's bytes as they stand
+// in the file.
 class CScriptEditor : public QsciScintillaBase {
     Q_OBJECT
 public:
@@ -25,6 +26,7 @@ private:
     void SetUpStyles();
     void SetUpMargins();
     void SetUpFolding();
+    void FitLineNumberMargin();
     void OnMarginClick(int position, int modifiers, int margin);
 };
 
