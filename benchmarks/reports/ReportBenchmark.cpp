@@ -10,6 +10,7 @@
 #include "platform/db/CStatement.h"
 #include "platform/db/CTransaction.h"
 #include "reports/CReportRun.h"
+#include "reports/CReportStop.h"
 #include "reports/CReportWorkers.h"
 #include "reports/CReportXmlWriter.h"
 #include "reports/ReportChoice.h"
@@ -169,7 +170,7 @@ int main(int argc, char** argv) {
     const int rows = WriteXml(database.Database(), job, xml);
 
     CDatabaseWorkers workers;
-    const auto stop = std::make_shared<std::atomic<bool>>(false);
+    const auto stop = std::make_shared<CReportStop>();
     auto listener = std::make_shared<CRecordingReportListener>();
     const double ours =
         Seconds([&] { CReportRun(job, database.Database(), workers, listener, stop).Run(); });

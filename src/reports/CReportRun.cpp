@@ -7,6 +7,7 @@
 #include "platform/db/CTransaction.h"
 #include "platform/xslt/CXslTransformation.h"
 #include "reports/CReportListener.h"
+#include "reports/CReportStop.h"
 #include "reports/CReportXmlWriter.h"
 #include "reports/ReportQuery.h"
 #include "reports/ReportRows.h"
@@ -39,8 +40,7 @@ void Check(bool done, const QString& path, const QString& error) {
 } // namespace
 
 CReportRun::CReportRun(ReportJob job, DatabasePtr database, CDatabaseWorkers& workers,
-                       std::shared_ptr<CReportListener> listener,
-                       std::shared_ptr<const std::atomic<bool>> stop)
+                       std::shared_ptr<CReportListener> listener, std::shared_ptr<CReportStop> stop)
     : m_job(std::move(job)), m_database(std::move(database)), m_place(workers),
       m_listener(std::move(listener)), m_stop(std::move(stop)) {}
 
@@ -52,10 +52,12 @@ void CReportRun::Run() {
         ShowStatus(report ? m_job.texts.querying : m_job.texts.makingReport);
         const QTemporaryDir folder(m_job.rptFolder + QStringLiteral("run-XXXXXX"));
         Check(folder.isValid(), m_job.rptFolder, folder.errorString());
+        const QString path = folder.path() + u'/';
+        if (!WriteXml(path + XmlFile))
+            return;
         if (report)
-            RunReport(folder.path() + u'/');
-        else
-            RunListing(folder.path() + u'/');
+            ShowStatus(m_job.texts.makingReport);
+        Finish(path);
     } catch (const CDbException& error) {
         Fail(ToWide(error.what()));
     } catch (const RunFailure& failure) {
@@ -63,30 +65,29 @@ void CReportRun::Run() {
     }
 }
 
-void CReportRun::RunReport(const QString& folder) {
-    const TransactionPtr transaction = CTransaction::Make(m_database);
+bool CReportRun::WriteXml(const QString& path) {
+    // A connection of its own: a stop cancels the engine's work of this run and nobody else's.
+    const DatabasePtr connection = m_database->NewConnection();
+    connection->Connect();
+    const TransactionPtr transaction = CTransaction::Make(connection);
     transaction->Start();
     const StatementPtr statement = CStatement::Make(transaction);
-    MakeReportQuery(m_job.params).Prepare(*statement);
-    statement->Execute();
-    ShowStatus(m_job.texts.makingXml);
-    if (!WriteRows(*statement, folder + XmlFile, ReadReportRow))
-        return;
-    transaction->Commit();
-    ShowStatus(m_job.texts.makingReport);
-    Finish(folder);
-}
-
-void CReportRun::RunListing(const QString& folder) {
-    const TransactionPtr transaction = CTransaction::Make(m_database);
-    transaction->Start();
-    const StatementPtr statement = CStatement::Make(transaction);
-    statement->Prepare("select * from tbl_reg order by reg_dt");
-    statement->Execute();
-    if (!WriteRows(*statement, folder + XmlFile, ReadListingRow))
-        return;
-    transaction->Commit();
-    Finish(folder);
+    // Made last, so that it goes first: nothing cancels the clean-up.
+    const CReportStop::Hook cancel(*m_stop, [connection] { connection->Cancel(); });
+    bool written = false;
+    if (m_job.mode == ReportJob::Mode::Report) {
+        MakeReportQuery(m_job.params).Prepare(*statement);
+        statement->Execute();
+        ShowStatus(m_job.texts.makingXml);
+        written = WriteRows(*statement, path, ReadReportRow);
+    } else {
+        statement->Prepare("select * from tbl_reg order by reg_dt");
+        statement->Execute();
+        written = WriteRows(*statement, path, ReadListingRow);
+    }
+    if (written)
+        transaction->Commit();
+    return written;
 }
 
 template <typename ReadRow>
@@ -94,12 +95,12 @@ bool CReportRun::WriteRows(CStatement& statement, const QString& path, ReadRow r
     CReportXmlWriter xml;
     Check(xml.Open(path), path, xml.Error());
     while (statement.Fetch()) {
-        if (*m_stop)
+        if (m_stop->Requested())
             return false;
         Check(xml.Write(read(statement)), path, xml.Error());
     }
     Check(xml.Close(), path, xml.Error());
-    return !*m_stop;
+    return !m_stop->Requested();
 }
 
 std::vector<std::pair<const char*, QString>> CReportRun::Parameters() const {
@@ -132,6 +133,7 @@ std::vector<std::pair<const char*, QString>> CReportRun::Parameters() const {
 
 void CReportRun::Finish(const QString& folder) {
     CXslTransformation transformation;
+    transformation.StopWhen(m_stop->Flag());
     const auto check = [&transformation](bool done) {
         if (!done)
             throw RunFailure{QString::fromUtf8(transformation.Errors()).trimmed()};
@@ -144,7 +146,7 @@ void CReportRun::Finish(const QString& folder) {
     QFile html(htmlPath);
     Check(html.open(QIODevice::ReadOnly), htmlPath, html.errorString());
     const QByteArray page = html.readAll();
-    if (!*m_stop)
+    if (!m_stop->Requested())
         m_listener->ShowReport(page);
 }
 
@@ -154,7 +156,7 @@ void CReportRun::ShowStatus(const QString& text) {
 }
 
 void CReportRun::Fail(const QString& reason) {
-    if (*m_stop)
+    if (m_stop->Requested())
         return;
     ShowStatus(m_job.texts.failedPage);
     m_listener->ShowError(FormatText(m_job.texts.failedFormat, {reason}));

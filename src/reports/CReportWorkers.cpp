@@ -1,6 +1,7 @@
 #include "reports/CReportWorkers.h"
 
 #include "reports/CReportRun.h"
+#include "reports/CReportStop.h"
 
 #include <algorithm>
 
@@ -9,16 +10,16 @@ CReportWorkers::CReportWorkers(CDatabaseWorkers& databaseWorkers)
 
 CReportWorkers::~CReportWorkers() {
     for (Thread& thread : m_threads)
-        *thread.stop = true;
+        thread.stop->Request();
     for (Thread& thread : m_threads)
         thread.thread.join();
 }
 
-std::shared_ptr<std::atomic<bool>>
-CReportWorkers::Start(const ReportJob& job, const DatabasePtr& database,
-                      std::shared_ptr<CReportListener> listener) {
+std::shared_ptr<CReportStop> CReportWorkers::Start(const ReportJob& job,
+                                                   const DatabasePtr& database,
+                                                   std::shared_ptr<CReportListener> listener) {
     JoinFinished();
-    auto stop = std::make_shared<std::atomic<bool>>(false);
+    auto stop = std::make_shared<CReportStop>();
     auto done = std::make_shared<std::atomic<bool>>(false);
     // Made here, so that no backup can come between the start and the thread.
     auto run =

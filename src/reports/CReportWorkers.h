@@ -9,6 +9,7 @@
 
 class CDatabaseWorkers;
 class CReportListener;
+class CReportStop;
 struct ReportJob;
 
 // The threads of the report runs. Each run owns a copy of its job and its listener, so its
@@ -17,16 +18,16 @@ struct ReportJob;
 class CReportWorkers {
 public:
     explicit CReportWorkers(CDatabaseWorkers& databaseWorkers);
-    // Stops every run at its next row and waits for it.
+    // Stops every run and waits for it, which takes moments.
     ~CReportWorkers();
 
     CReportWorkers(const CReportWorkers&) = delete;
     CReportWorkers& operator=(const CReportWorkers&) = delete;
 
-    // Starts the job on a thread of its own. Setting the flag returned stops the run at its
-    // next row; it then shows nothing more.
-    std::shared_ptr<std::atomic<bool>> Start(const ReportJob& job, const DatabasePtr& database,
-                                             std::shared_ptr<CReportListener> listener);
+    // Starts the job on a thread of its own. A request of the stop returned ends the run
+    // within moments; it then shows nothing more.
+    std::shared_ptr<CReportStop> Start(const ReportJob& job, const DatabasePtr& database,
+                                       std::shared_ptr<CReportListener> listener);
 
     // The runs still going.
     int Running() const;
@@ -34,7 +35,7 @@ public:
 private:
     struct Thread {
         std::thread thread;
-        std::shared_ptr<std::atomic<bool>> stop;
+        std::shared_ptr<CReportStop> stop;
         std::shared_ptr<std::atomic<bool>> done;
     };
 

@@ -1,6 +1,8 @@
 #include "support/brisel/BriselAppFixture.h"
 
 #include "core/Globals.h"
+#include "platform/os/InstanceLock.h"
+#include "support/env/TestFiles.h"
 #include "support/reports/GuardTour.h"
 #include "support/reports/ReportPage.h"
 #include "ui/CMainFrame.h"
@@ -9,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -16,6 +19,7 @@ namespace {
 
 constexpr unsigned CreateReport = 32792;
 constexpr unsigned Registrations = 32872;
+constexpr unsigned Exit = 57665;
 
 class ReportsTest : public BriselAppFixture {
 protected:
@@ -90,4 +94,32 @@ TEST_F(ReportsTest, TheDatabaseMenuMakesReportsAndTheListing) {
     EXPECT_TRUE(TakeBoxes().empty());
     Finish(); // with a report window still open
     EXPECT_TRUE(ReportWindows().isEmpty());
+}
+
+// The program ends within moments of File > Exit, its lock free for the next start, however
+// long the report of a window would still take.
+TEST_F(ReportsTest, ExitDuringAReportEndsTheProgramAtOnce) {
+    StartWithTour();
+    WriteFileBytes(m_env.programFolder() + "rpt/default.xsl", EndlessStylesheet());
+    AnswerDialogs([](QDialog& dialog) {
+        for (const char* all : {"1024", "1026", "1028", "1047"}) // every date, holder, reader
+            dialog.findChild<QCheckBox*>(all)->click();
+        ClickOk(dialog);
+    });
+    Frame().Trigger(CreateReport);
+    ASSERT_EQ(ReportWindows().size(), 1);
+    C_RepView* view = ReportWindows()[0]->View();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [view] { return view->ShownText().contains("Making report. Please wait..."); }, 60000));
+    QTest::qWait(300); // well into the transformation, which never ends by itself
+
+    QElapsedTimer timer;
+    timer.start();
+    Frame().Trigger(Exit);
+    Finish();
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_TRUE(ReportWindows().isEmpty());
+    InstanceLock next;
+    EXPECT_EQ(next.Acquire(), InstanceLock::Result::Acquired);
+    EXPECT_TRUE(TakeBoxes().empty());
 }

@@ -1,5 +1,6 @@
 #include "reports/CReportRun.h"
 
+#include "reports/CReportStop.h"
 #include "reports/CReportWorkers.h"
 
 #include "core/CDatabaseWorkers.h"
@@ -67,7 +68,7 @@ protected:
     }
 
     CDatabaseWorkers m_workers;
-    const std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
+    const std::shared_ptr<CReportStop> m_stop = std::make_shared<CReportStop>();
 };
 
 const QStringList ReaderColumns = {"SN",      "Reader",    "Category",  "Unit",
@@ -452,7 +453,7 @@ TEST_F(ReportRunTest, AStoppedRunEndsWithoutShowingMore) {
         const auto gate = std::make_shared<CGatedReportListener>(listener);
         const auto stop = workers.Start(Job("default.xsl"), s_database->Database(), gate);
         ASSERT_TRUE(gate->WaitUntilHeld());
-        *stop = true; // as its window does when it closes
+        stop->Request(); // as its window does when it closes
         gate->Open();
     }
     EXPECT_TRUE(listener->Report().isEmpty());

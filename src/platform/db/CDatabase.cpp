@@ -86,6 +86,23 @@ bool CDatabase::Connected() const {
     return m_attachment != nullptr;
 }
 
+DatabasePtr CDatabase::NewConnection() const {
+    return Make(m_path, m_password);
+}
+
+void CDatabase::Cancel() noexcept {
+    std::lock_guard lock(m_mutex);
+    Firebird::IAttachment* const attachment = m_attachment;
+    if (attachment == nullptr)
+        return;
+    try {
+        CEngineStatus status;
+        attachment->cancelOperation(&status, fb_cancel_raise);
+    } catch (const CDbException&) {
+        // "nothing to cancel": no call was in progress.
+    }
+}
+
 Firebird::IAttachment* CDatabase::Attachment() {
     Firebird::IAttachment* const attachment = m_attachment;
     if (attachment == nullptr)

@@ -35,6 +35,13 @@ public:
     void Disconnect();
     bool Connected() const;
 
+    // Another connection to the same file with the same password, not yet connected: work
+    // on it can be cancelled without touching anybody else's.
+    DatabasePtr NewConnection() const;
+    // Cancels, from any thread, the engine call in progress on this connection: it raises the
+    // engine's "operation was cancelled" there. With no call in progress nothing happens.
+    void Cancel() noexcept;
+
     // Ends the embedded engine before the process exits: a service thread still winding
     // down would otherwise crash the exit handlers that unload the engine. Call it once,
     // when the last connection is gone.

@@ -1,6 +1,7 @@
 #include "platform/xslt/CXslTransformation.h"
 
 #include "platform/xslt/CXmlErrorCollector.h"
+#include "platform/xslt/XmlFiles.h"
 
 #include <libexslt/exslt.h>
 #include <libxml/parser.h>
@@ -11,17 +12,26 @@
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <mutex>
-#include <unistd.h>
 
 namespace {
 
+// Called by libxslt before each instruction of a transformation whose debug status is set:
+// the one place where a long transformation can be ended on its own thread.
+void StopWhenAsked(xmlNodePtr, xmlNodePtr, xsltTemplatePtr, xsltTransformContextPtr context) {
+    const auto* stop = context ? static_cast<const std::atomic<bool>*>(context->_private) : nullptr;
+    if (stop && *stop)
+        context->state = XSLT_STATE_STOPPED;
+}
+int EnterTemplate(xsltTemplatePtr, xmlNodePtr) {
+    return 1;
+}
+void LeaveTemplate() {}
+
 // Set up once per process: libxslt's own messages go to the collector of the thread that
-// causes them, stylesheets, also those they import, never write or reach the network, and
-// they have the set functions (set:distinct finds a report's groups in linear time).
+// causes them, stylesheets, also those they import, never write or reach the network, they
+// have the set functions (set:distinct finds a report's groups in linear time), and a
+// transformation given a stop flag looks at it before each instruction.
 xsltSecurityPrefsPtr SecurityPrefs() {
     static xsltSecurityPrefsPtr prefs = nullptr;
     static std::once_flag once;
@@ -36,6 +46,12 @@ xsltSecurityPrefsPtr SecurityPrefs() {
               XSLT_SECPREF_WRITE_NETWORK})
             xsltSetSecurityPrefs(prefs, option, xsltSecurityForbid);
         xsltSetDefaultSecurityPrefs(prefs);
+        struct {
+            xsltHandleDebuggerCallback handler;
+            xsltAddCallCallback enter;
+            xsltDropCallCallback leave;
+        } hooks = {StopWhenAsked, EnterTemplate, LeaveTemplate};
+        xsltSetDebuggerCallbacks(3, &hooks);
     });
     return prefs;
 }
@@ -46,33 +62,6 @@ template <typename T, void (*Free)(T*)> struct Deleter {
 using Document = std::unique_ptr<xmlDoc, Deleter<xmlDoc, xmlFreeDoc>>;
 using Context =
     std::unique_ptr<xsltTransformContext, Deleter<xsltTransformContext, xsltFreeTransformContext>>;
-
-void FreeXmlChars(xmlChar* text) {
-    xmlFree(text);
-}
-using Text = std::unique_ptr<xmlChar, Deleter<xmlChar, FreeXmlChars>>;
-
-// Every byte written, or the reason why not.
-std::string WriteFile(const std::string& path, const char* data, size_t size) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return std::strerror(errno);
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            const int error = written < 0 ? errno : ENOSPC;
-            ::close(fd);
-            return std::strerror(error);
-        }
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    if (::close(fd) != 0)
-        return std::strerror(errno);
-    return {};
-}
 
 // libxslt counts an instruction it does not know as a warning. XSLT 1.0 makes it an error,
 // except in a stylesheet of a later version, whose unknown parts are passed over.
@@ -131,14 +120,24 @@ void CXslTransformation::AddParameter(const std::string& name, const std::string
     m_parameters.emplace_back(name, value);
 }
 
+void CXslTransformation::StopWhen(const std::atomic<bool>& stop) {
+    m_stop = &stop;
+}
+
+bool CXslTransformation::Stopped() const {
+    return m_stop && *m_stop;
+}
+
 bool CXslTransformation::Transform(const std::string& xmlPath, const std::string& outputPath) {
     const xsltSecurityPrefsPtr prefs = SecurityPrefs();
     if (!m_stylesheet)
         return Fail("No stylesheet is loaded.");
     CXmlErrorCollector collector(m_errors);
-    Document input(xmlReadFile(xmlPath.c_str(), nullptr, XML_PARSE_NONET));
+    std::string reason;
+    Document input(ReadXmlFile(xmlPath, XML_PARSE_NONET, m_stop, reason));
     if (!input)
-        return Fail("The XML file " + xmlPath + " cannot be read.");
+        return Fail("The XML file " + xmlPath + " cannot be read" +
+                    (reason.empty() ? "." : ": " + reason + "."));
 
     xsltStylesheetPtr style = m_stylesheet->style;
     Context context(xsltNewTransformContext(style, input.get()));
@@ -146,6 +145,10 @@ bool CXslTransformation::Transform(const std::string& xmlPath, const std::string
         return Fail("The transformation cannot be started.");
     xsltSetCtxtSecurityPrefs(prefs, context.get());
     xsltSetTransformErrorFunc(context.get(), nullptr, CXmlErrorCollector::Collect);
+    if (m_stop) {
+        context->_private = const_cast<std::atomic<bool>*>(m_stop);
+        context->debugStatus = XSLT_DEBUG_CONT;
+    }
 
     std::vector<const char*> parameters;
     for (const auto& [name, value] : m_parameters) {
@@ -158,16 +161,12 @@ bool CXslTransformation::Transform(const std::string& xmlPath, const std::string
 
     const Document result(
         xsltApplyStylesheetUser(style, input.get(), nullptr, nullptr, nullptr, context.get()));
+    if (Stopped())
+        return Fail("The transformation was stopped.");
     if (!result || context->state == XSLT_STATE_ERROR || context->state == XSLT_STATE_STOPPED)
         return Fail("The transformation failed.");
 
-    xmlChar* bytes = nullptr;
-    int size = 0;
-    if (xsltSaveResultToString(&bytes, &size, result.get(), style) != 0)
-        return Fail("The result of the transformation cannot be written.");
-    const Text text(bytes);
-    const std::string error =
-        WriteFile(outputPath, reinterpret_cast<const char*>(text.get()), static_cast<size_t>(size));
+    const std::string error = WriteResultFile(result.get(), style, outputPath, m_stop);
     if (!error.empty())
         return Fail("The file " + outputPath + " cannot be written: " + error);
     return true;

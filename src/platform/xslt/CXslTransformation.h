@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,6 +25,10 @@ public:
     // A global parameter of the stylesheet, as a string value.
     void AddParameter(const std::string& name, const std::string& value);
 
+    // Once the flag, set on any thread, is true, the transformation ends within moments,
+    // reading, transforming or writing, and fails. The flag must outlive the object.
+    void StopWhen(const std::atomic<bool>& stop);
+
     // Applies the loaded stylesheet to the XML file and writes the result to the output file,
     // which is created or replaced. After a failure the output file holds nothing usable.
     bool Transform(const std::string& xmlPath, const std::string& outputPath);
@@ -34,8 +39,10 @@ private:
     struct Stylesheet;
 
     bool Fail(const std::string& message);
+    bool Stopped() const;
 
     std::unique_ptr<Stylesheet> m_stylesheet;
     std::vector<std::pair<std::string, std::string>> m_parameters;
     std::string m_errors;
+    const std::atomic<bool>* m_stop = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "core/CommandIds.h"
 #include "reports/CReportListener.h"
+#include "reports/CReportStop.h"
 #include "reports/ReportTexts.h"
 #include "resources/Texts.h"
 #include "ui/BriselIcons.h"
@@ -54,7 +55,7 @@ C_RepFrame::C_RepFrame(QPrinter& printer, Starter starter)
 
 C_RepFrame::~C_RepFrame() {
     if (m_stop)
-        *m_stop = true;
+        m_stop->Request();
 }
 
 void C_RepFrame::CreateMenu() {

@@ -2,23 +2,23 @@
 
 #include <QMainWindow>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
 class CReportListener;
+class CReportStop;
 class C_RepView;
 class QPrinter;
 struct ReportJob;
 
 // "Brisel Report": a window of its own for one report or listing, with the page its run
 // shows, printing and saving. Any number may be open at once. Closing one stops its run,
-// which then ends without touching the window.
+// which ends within moments without touching the window.
 class C_RepFrame : public QMainWindow {
     Q_OBJECT
 public:
-    // Starts a job's run on a thread of its own; setting the flag returned stops it.
-    using Starter = std::function<std::shared_ptr<std::atomic<bool>>(
+    // Starts a job's run on a thread of its own; a request of the stop returned ends it.
+    using Starter = std::function<std::shared_ptr<CReportStop>(
         const ReportJob& job, std::shared_ptr<CReportListener> listener)>;
 
     // The window goes when it is closed. The printer is the one every report window shares.
@@ -42,5 +42,5 @@ private:
     QPrinter& m_printer;
     Starter m_starter;
     C_RepView* m_view;
-    std::shared_ptr<std::atomic<bool>> m_stop;
+    std::shared_ptr<CReportStop> m_stop;
 };

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -158,6 +161,45 @@ TEST_F(XslTransformationTest, FailsOnInputItCannotReadOrAStylesheetThatStops) {
     CXslTransformation stopping;
     EXPECT_FALSE(Run(stopping, Stylesheet("<xsl:message terminate='yes'>no rows</xsl:message>")));
     EXPECT_NE(stopping.Errors().find("no rows"), std::string::npos) << stopping.Errors();
+}
+
+TEST_F(XslTransformationTest, AStopEndsTheTransformationWithinASecond) {
+    // Every attribute of 100 rows against every other, six deep: it never ends by itself.
+    const QByteArray endless =
+        Stylesheet("<xsl:for-each select='//@*'><xsl:for-each select='//@*'>"
+                   "<xsl:for-each select='//@*'><xsl:for-each select='//@*'>"
+                   "<xsl:for-each select='//@*'><xsl:for-each select='//@*'>x"
+                   "</xsl:for-each></xsl:for-each></xsl:for-each></xsl:for-each>"
+                   "</xsl:for-each></xsl:for-each>");
+    std::atomic<bool> stop = false;
+    CXslTransformation transformation;
+    transformation.StopWhen(stop);
+    std::chrono::steady_clock::time_point stopped;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // well into it
+        stopped = std::chrono::steady_clock::now();
+        stop = true;
+    });
+    QByteArray rows = "<data>";
+    for (int i = 0; i < 100; ++i)
+        rows += "<row name='Ana' n='2'/>";
+    ASSERT_TRUE(transformation.LoadStylesheet(Write("endless.xsl", endless)));
+    EXPECT_FALSE(transformation.Transform(Write("rows.xml", rows + "</data>"), Path("out.htm")));
+    const auto ended = std::chrono::steady_clock::now();
+    stopper.join();
+    EXPECT_LT(ended - stopped, std::chrono::seconds(1));
+    EXPECT_NE(transformation.Errors().find("stopped"), std::string::npos)
+        << transformation.Errors();
+    EXPECT_TRUE(Output().isEmpty());
+
+    // Already stopped, it does not even read its input.
+    CXslTransformation late;
+    late.StopWhen(stop);
+    ASSERT_TRUE(late.LoadStylesheet(Write("plain.xsl", Stylesheet("x"))));
+    EXPECT_FALSE(late.Transform(Write("report.xml", kRowsXml), Path("late.htm")));
+    EXPECT_NE(late.Errors().find("report.xml cannot be read: stopped"), std::string::npos)
+        << late.Errors();
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("late.htm")));
 }
 
 TEST_F(XslTransformationTest, AnOutputThatCannotBeWrittenIsAFailure) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -16,6 +17,7 @@ public:
     void ShowPage(const QString& html) override {
         const std::lock_guard lock(m_mutex);
         m_pages.append(html);
+        m_changed.notify_all();
     }
     void ShowReport(const QByteArray& html) override {
         const std::lock_guard lock(m_mutex);
@@ -34,6 +36,16 @@ public:
     bool WaitForEnd(std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
         std::unique_lock lock(m_mutex);
         return m_changed.wait_for(lock, timeout, [this] { return m_ended; });
+    }
+
+    // True when the run showed a page holding the text in time.
+    bool WaitForPage(const QString& text,
+                     std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, timeout, [&] {
+            return std::any_of(m_pages.begin(), m_pages.end(),
+                               [&](const QString& page) { return page.contains(text); });
+        });
     }
 
     QStringList Pages() const {

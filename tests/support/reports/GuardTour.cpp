@@ -41,6 +41,16 @@ QString GuardTourC3() {
     return QStringLiteral("Čačak & <Co> 'x'");
 }
 
+QByteArray EndlessStylesheet() {
+    return "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
+           "<xsl:template match='/'><html><body>"
+           "<xsl:for-each select='//@*'><xsl:for-each select='//@*'><xsl:for-each select='//@*'>"
+           "<xsl:for-each select='//@*'><xsl:for-each select='//@*'>"
+           "<xsl:if test='false()'>never</xsl:if>"
+           "</xsl:for-each></xsl:for-each></xsl:for-each></xsl:for-each></xsl:for-each>"
+           "</body></html></xsl:template></xsl:stylesheet>";
+}
+
 QString InstallStylesheets(const QString& programFolder) {
     const QString source = QStringLiteral(BRISEL_SOURCE_DIR "/rpt/");
     const QString target = programFolder + QStringLiteral("rpt/");

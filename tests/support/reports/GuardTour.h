@@ -2,6 +2,7 @@
 
 #include "support/db/TestDatabase.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The report tests' small database: a guard tour over two days on two readers. Reader 0001
@@ -13,6 +14,10 @@ void FillGuardTour(TestDatabase& database);
 
 // The name of category C3.
 QString GuardTourC3();
+
+// A report stylesheet whose transformation never ends by itself, each of its steps a small
+// one: every attribute of the rows against every other, five deep.
+QByteArray EndlessStylesheet();
 
 // Copies the project's stylesheets to folder + "rpt/"; that folder, ending with "/".
 QString InstallStylesheets(const QString& programFolder);

@@ -19,6 +19,7 @@
 #include "support/reports/ReportPage.h"
 #include "ui/reports/C_RepView.h"
 
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPrinter>
@@ -131,6 +132,26 @@ TEST_F(C_RepFrameTest, ClosingTheWindowMidRunLeavesTheRunToEndAlone) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, Deadline));
     m_gate->Open();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_workers.Running() == 0; }, Deadline));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_boxes.Take().empty());
+    EXPECT_TRUE(CDatabaseWorkers::Exclusive(m_databaseWorkers).Held());
+}
+
+TEST_F(C_RepFrameTest, ClosingTheWindowMidReportStopsItsWorkWithinASecond) {
+    WriteFileBytes(m_rpt + "endless.xsl", EndlessStylesheet());
+    QPointer<C_RepFrame> window = Window();
+    window->StartReport(Job("endless.xsl"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->View()->ShownText().contains("Making report. Please wait..."); },
+        Deadline));
+    QTest::qWait(300); // well into the transformation, which never ends by itself
+
+    QElapsedTimer timer;
+    timer.start();
+    window->close();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.isNull() && m_workers.Running() == 0; }, 30000));
+    EXPECT_LT(timer.elapsed(), 1000);
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_boxes.Take().empty());
     EXPECT_TRUE(CDatabaseWorkers::Exclusive(m_databaseWorkers).Held());

@@ -2,6 +2,7 @@
 
 #include "PrintedPdf.h"
 #include "platform/xslt/CXslTransformation.h"
+#include "reports/CReportStop.h"
 #include "reports/CReportXmlWriter.h"
 #include "support/env/TestEnvironment.h"
 #include "support/env/TestFiles.h"
@@ -71,9 +72,8 @@ protected:
 
     // A report window that runs nothing: the tests give its view the page.
     C_RepFrame* Window() {
-        auto* window = new C_RepFrame(m_printer, [](const ReportJob&, auto) {
-            return std::make_shared<std::atomic<bool>>(false);
-        });
+        auto* window = new C_RepFrame(
+            m_printer, [](const ReportJob&, auto) { return std::make_shared<CReportStop>(); });
         window->show();
         return window;
     }
