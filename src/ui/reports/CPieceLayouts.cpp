@@ -1,5 +1,6 @@
 #include "ui/reports/CPieceLayouts.h"
 
+#include "platform/os/FreedMemory.h"
 #include "ui/reports/PagePieces.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -65,6 +66,14 @@ int CPieceLayouts::Capacity() {
 
 int CPieceLayouts::Running() {
     return s_running;
+}
+
+void CPieceLayouts::ReturnFreedMemoryAside() {
+    ++s_running;
+    Pool().start([] {
+        ReturnFreedMemory();
+        --s_running;
+    });
 }
 
 void CPieceLayouts::Start(int piece, int width, bool urgent, bool keep) {

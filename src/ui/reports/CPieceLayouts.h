@@ -33,8 +33,11 @@ public:
     int Pending() const { return m_pending; }
     // How many pieces to ask for at a time, so that the worker threads stay busy.
     static int Capacity();
-    // Pieces being laid out right now, in every window.
+    // Pieces being laid out right now, in every window, and memory being given back.
     static int Running();
+    // Gives the memory the process has freed back to the system on a worker thread: it can
+    // take a while after a large page.
+    static void ReturnFreedMemoryAside();
 
     // A piece laid out as its own page at the width, on any thread.
     static std::shared_ptr<QTextDocument> LayOut(const PagePieces& page, int piece, int width,

@@ -1,6 +1,7 @@
 #include "ui/reports/C_RepFrame.h"
 
 #include "core/CommandIds.h"
+#include "platform/os/FreedMemory.h"
 #include "reports/CReportListener.h"
 #include "reports/CReportStop.h"
 #include "reports/ReportTexts.h"
@@ -29,6 +30,9 @@ public:
     }
     void ShowReport(const QByteArray& html) override {
         PostToWindow(m_frame, [frame = m_frame, html] { frame->View()->ShowReport(html); });
+        // The transformation is over: what it held goes back to the system while the page
+        // is shown, here on the run's thread where it costs the window nothing.
+        ReturnFreedMemory();
     }
     void ShowError(const QString& text) override {
         PostToWindow(m_frame, [frame = m_frame, text] {

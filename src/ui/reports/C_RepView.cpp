@@ -1,6 +1,5 @@
 #include "ui/reports/C_RepView.h"
 
-#include "platform/os/FreedMemory.h"
 #include "reports/ReportTexts.h"
 #include "resources/Texts.h"
 #include "ui/CMessageBox.h"
@@ -53,7 +52,7 @@ C_RepView::~C_RepView() {
     m_layouts.reset();
     m_pieces.clear();
     m_page.reset();
-    ReturnFreedMemory();
+    CPieceLayouts::ReturnFreedMemoryAside();
 }
 
 void C_RepView::ShowPage(const QString& html) {
