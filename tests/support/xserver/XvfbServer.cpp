@@ -9,11 +9,13 @@ constexpr int StartTimeoutMs = 30000;
 } // namespace
 
 XvfbServer::XvfbServer() {
-    // The server picks a free display itself and names it on the descriptor given.
+    // The server picks a free display itself and names it on the descriptor given. It must not
+    // reset when its last client leaves: a reset drops every connection still being set up, so
+    // a probe leaving just as the program connects would fail the program's start.
     m_process.start(QStringLiteral("Xvfb"),
-                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                     QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                     QStringLiteral("1024x768x24")});
+                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                     QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                     QStringLiteral("0"), QStringLiteral("1024x768x24")});
     if (!m_process.waitForStarted(StartTimeoutMs)) {
         m_failure = QStringLiteral("Xvfb did not start: ") + m_process.errorString();
         return;
