@@ -211,7 +211,7 @@ TEST_F(CQT71ATest, StatusIsReadIntoTheStatusBlock) {
 
 TEST_F(CQT71ATest, StatusIsAskedForAgainUntilComplete) {
     QT71Timing timing = FastTiming();
-    timing.statusTimeoutMs = 5000;
+    timing.statusTimeoutMs = 30000; // never reached: two short answers each wait a full read
     protocol.SetTiming(timing);
     reader.SetBehaviour('S', Behaviour::Short, 2);
     Open();

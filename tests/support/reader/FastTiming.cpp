@@ -6,6 +6,6 @@ QT71Timing FastTiming() {
     timing.statusGiveUpPauseMs = 20;
     timing.sendPauseMs = 2;
     timing.readPollMs = 1;
-    timing.readAttempts = 200;
+    timing.readAttempts = 1000;
     return timing;
 }

@@ -2,7 +2,8 @@
 
 #include "terminal/QT71Timing.h"
 
-// Protocol time-outs for talking to the fake reader, which answers at once: a test that
-// waits for a missing answer waits a fraction of a second. The terminal's own are tested
-// where they matter.
+// Protocol time-outs for talking to the fake reader: short pauses, and a second for each
+// answer, as the reader's thread on a loaded machine may answer a few hundred milliseconds
+// late; a test that waits for a missing answer waits that second. The terminal's own are
+// tested where they matter.
 QT71Timing FastTiming();
