@@ -17,10 +17,6 @@
 
 namespace {
 
-// The margin a page has all round; pieces have it at the sides, the first at the top and
-// the last at the bottom, so that one after the other they look as the page would.
-constexpr qreal PageMargin = 4;
-
 std::atomic<int> s_running{0};
 
 // One pool for every window, so that two reports share the processors. It goes with the

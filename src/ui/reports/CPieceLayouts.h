@@ -39,6 +39,10 @@ public:
     // take a while after a large page.
     static void ReturnFreedMemoryAside();
 
+    // The margin a page has all round; pieces have it at the sides, the first at the top and
+    // the last at the bottom, so that one after the other they look as the page would.
+    static constexpr qreal PageMargin = 4;
+
     // A piece laid out as its own page at the width, on any thread.
     static std::shared_ptr<QTextDocument> LayOut(const PagePieces& page, int piece, int width,
                                                  const QFont& font);

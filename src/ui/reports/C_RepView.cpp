@@ -9,7 +9,10 @@
 #include "ui/reports/PagePieces.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -17,6 +20,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -34,6 +38,7 @@ constexpr int UrgentExtra = 2;
 constexpr int ResizeSettleMs = 150;
 constexpr int ScrollStep = 20;
 constexpr int BorderSlack = 2;
+constexpr int DragScrollMs = 50;
 
 } // namespace
 
@@ -45,6 +50,8 @@ C_RepView::C_RepView(QPrinter& printer, QWidget* parent)
     m_resized.setSingleShot(true);
     m_resized.setInterval(ResizeSettleMs);
     connect(&m_resized, &QTimer::timeout, this, &C_RepView::Relayout);
+    m_dragScroll.setInterval(DragScrollMs);
+    connect(&m_dragScroll, &QTimer::timeout, this, [this] { DragTo(m_dragPoint); });
     Show({});
 }
 
@@ -90,6 +97,9 @@ void C_RepView::Show(QByteArray bytes) {
     m_sweep = 0;
     m_painted = false;
     m_laidOut = false;
+    m_selection.Clear();
+    m_selecting = false;
+    m_dragScroll.stop();
     m_layouts = std::make_unique<CPieceLayouts>(
         m_page, font(),
         [this](int piece, int width, QSizeF size, std::shared_ptr<QTextDocument> document) {
@@ -266,6 +276,7 @@ void C_RepView::paintEvent(QPaintEvent* event) {
         context.palette = palette();
         context.clip = QRectF(area.translated(left, top - offset));
         painter.setClipRect(context.clip);
+        context.selections = m_selection.Painted(index, *piece.document, context.clip, palette());
         piece.document->documentLayout()->draw(&painter, context);
         painter.restore();
     }
@@ -291,11 +302,140 @@ void C_RepView::scrollContentsBy(int, int) {
 }
 
 void C_RepView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy))
+        return Copy();
+    if (event->matches(QKeySequence::SelectAll))
+        return SelectAll();
     if (event->key() == Qt::Key_Home)
         return verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
     if (event->key() == Qt::Key_End)
         return verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
     QAbstractScrollArea::keyPressEvent(event);
+}
+
+void C_RepView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mousePressEvent(event);
+    const auto at = At(event->position().toPoint());
+    if (!at)
+        return;
+    if (event->modifiers() & Qt::ShiftModifier)
+        m_selection.Extend(*at);
+    else
+        m_selection.Start(*at);
+    m_selecting = true;
+    m_dragPoint = event->position().toPoint();
+    viewport()->update();
+}
+
+void C_RepView::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_selecting)
+        return QAbstractScrollArea::mouseMoveEvent(event);
+    m_dragPoint = event->position().toPoint();
+    DragTo(m_dragPoint);
+}
+
+void C_RepView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mouseReleaseEvent(event);
+    m_selecting = false;
+    m_dragScroll.stop();
+}
+
+void C_RepView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mouseDoubleClickEvent(event);
+    const auto at = At(event->position().toPoint());
+    if (!at)
+        return;
+    QTextCursor word(m_pieces[static_cast<std::size_t>(at->piece)].document.get());
+    word.setPosition(std::min(at->position, word.document()->characterCount() - 1));
+    word.select(QTextCursor::WordUnderCursor);
+    m_selection.Select({at->piece, word.anchor()}, {at->piece, word.position()});
+    viewport()->update();
+}
+
+void C_RepView::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(CreateContextMenu());
+    menu->exec(event->globalPos());
+}
+
+QMenu* C_RepView::CreateContextMenu() {
+    auto* menu = new QMenu(this);
+    QAction* copy = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"),
+                                    this, &C_RepView::Copy);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(!m_selection.IsEmpty());
+    menu->addSeparator();
+    menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this,
+                    &C_RepView::SelectAll)
+        ->setShortcut(QKeySequence::SelectAll);
+    return menu;
+}
+
+void C_RepView::Copy() {
+    if (m_selection.IsEmpty())
+        return;
+    const CWaitCursor wait;
+    QGuiApplication::clipboard()->setText(
+        m_selection.Text([this](int piece) { return PieceText(piece); }));
+}
+
+void C_RepView::SelectAll() {
+    m_selection.Select({}, {static_cast<int>(m_pieces.size()) - 1, CPageSelection::PieceEnd});
+    viewport()->update();
+}
+
+std::optional<PagePosition> C_RepView::At(QPoint point) const {
+    const int shown = static_cast<int>(m_offsets.size()) - 1;
+    if (shown == 0)
+        return std::nullopt;
+    const QPoint content =
+        point + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    if (content.y() >= m_offsets.back())
+        return PagePosition{shown - 1, CPageSelection::PieceEnd};
+    const int index = std::clamp(
+        static_cast<int>(std::upper_bound(m_offsets.begin(), m_offsets.end(), content.y()) -
+                         m_offsets.begin()) -
+            1,
+        0, shown - 1);
+    const Piece& piece = m_pieces[static_cast<std::size_t>(index)];
+    if (!piece.document)
+        return std::nullopt;
+    // Beside a table, in the page's margin, a hit would fall on the table's first cell.
+    const qreal margin = CPieceLayouts::PageMargin;
+    const qreal x =
+        std::clamp<qreal>(content.x(), margin, std::max(margin, piece.width - margin - 1));
+    const int position = piece.document->documentLayout()->hitTest(
+        QPointF(x, content.y() - m_offsets[static_cast<std::size_t>(index)]), Qt::FuzzyHit);
+    if (position < 0)
+        return std::nullopt;
+    return PagePosition{index, position};
+}
+
+void C_RepView::DragTo(QPoint point) {
+    const int height = viewport()->height();
+    if (point.y() < 0 || point.y() >= height) {
+        verticalScrollBar()->triggerAction(point.y() < 0 ? QAbstractSlider::SliderSingleStepSub
+                                                         : QAbstractSlider::SliderSingleStepAdd);
+        if (!m_dragScroll.isActive())
+            m_dragScroll.start();
+    } else {
+        m_dragScroll.stop();
+    }
+    if (const auto at = At({point.x(), std::clamp(point.y(), 0, std::max(0, height - 1))})) {
+        m_selection.Extend(*at);
+        viewport()->update();
+    }
+}
+
+std::shared_ptr<QTextDocument> C_RepView::PieceText(int piece) const {
+    const Piece& held = m_pieces[static_cast<std::size_t>(piece)];
+    if (held.document)
+        return held.document;
+    auto document = std::make_shared<QTextDocument>();
+    document->setHtml(PieceHtml(*m_page, piece));
+    return document;
 }
 
 void C_RepView::OnFileSaveAs() {

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "ui/reports/CPageSelection.h"
+
 #include <QAbstractScrollArea>
 #include <QByteArray>
 #include <QSizeF>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CPieceLayouts;
+class QMenu;
 class QPrinter;
 class QTextDocument;
 struct PagePieces;
@@ -18,7 +22,7 @@ struct PagePieces;
 // screen shows at once and the rest follows while the window stays free to use. Only the
 // pieces near the screen are kept; the others keep just their height and are laid out again
 // when they come into view. It prints, previews and saves the whole page on the printer it is
-// given, which every report window shares.
+// given, which every report window shares. Its text is selected with the mouse and copied.
 class C_RepView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -34,6 +38,12 @@ public:
     bool LaidOut() const;
     // The text of the pieces the view holds, in order: the whole page when it is short.
     QString ShownText() const;
+
+    // The selected text, as plain text, to the clipboard; nothing when none is selected.
+    void Copy();
+    void SelectAll();
+    // The menu the view shows on a right click, for the caller to show and delete.
+    QMenu* CreateContextMenu();
 
     void OnFileSaveAs();
     void OnFilePageSetup();
@@ -53,6 +63,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct Piece {
@@ -79,6 +94,13 @@ private:
     std::pair<int, int> OnScreen(int margin) const;
     void DropFarPieces();
     void CheckLaidOut();
+    // The place of the page under a point of the viewport, when its piece is held.
+    std::optional<PagePosition> At(QPoint point) const;
+    // Extends the selection to the point the mouse is dragged to, scrolling the page when
+    // the point is above or below the screen.
+    void DragTo(QPoint point);
+    // The piece's document: the one held, or one made here for its text.
+    std::shared_ptr<QTextDocument> PieceText(int piece) const;
 
     QPrinter& m_printer;
     std::shared_ptr<const PagePieces> m_page;
@@ -90,4 +112,8 @@ private:
     bool m_painted = false;
     bool m_laidOut = false;
     QTimer m_resized; // settles a width that changes while the window is resized
+    CPageSelection m_selection;
+    bool m_selecting = false; // the left button went down on the page and is held
+    QPoint m_dragPoint;
+    QTimer m_dragScroll; // scrolls while the mouse is held above or below the screen
 };

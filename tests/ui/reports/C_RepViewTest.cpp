@@ -7,22 +7,32 @@
 #include "support/env/TestEnvironment.h"
 #include "support/env/TestFiles.h"
 #include "support/gui/DialogAnswers.h"
+#include "support/gui/SerbianTexts.h"
 #include "support/gui/TestApplication.h"
 #include "support/reports/GuardTour.h"
 #include "ui/reports/CPieceLayouts.h"
 #include "ui/reports/C_RepFrame.h"
+#include "ui/reports/PagePieces.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QDateTime>
 #include <QFile>
+#include <QMenu>
 #include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <map>
 
 namespace {
@@ -211,6 +221,161 @@ TEST_F(C_RepViewTest, SaveAsPreviewAndPrintDuringTheLayoutGiveTheWholePage) {
     const QString saved = m_env.root() + "/saved.htm";
     RunWithDialogs([&] { window->Trigger(32854); }, {ChooseFile(saved)});
     EXPECT_EQ(FileBytes(saved), page);
+}
+
+// The text the clipboard holds after the keys, or after the menu's action.
+QString Copied(C_RepView& view) {
+    QGuiApplication::clipboard()->setText("before");
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
+}
+
+void Drag(C_RepView& view, QPoint from, QPoint to) {
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(view.viewport(), to);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, to);
+}
+
+TEST_F(C_RepViewTest, TheMouseSelectsTextThatCopiesAsShown) {
+    const QByteArray page = "<html><body><p>Alpha Beta Gamma</p><p>Delta Epsilon</p></body></html>";
+    std::unique_ptr<C_RepFrame> window(Window());
+    C_RepView& view = *window->View();
+    view.ShowReport(page);
+    WaitForLayout(view);
+    // The page as the view lays it out, to find where its words stand.
+    const std::shared_ptr<QTextDocument> laidOut =
+        CPieceLayouts::LayOut(CutPage(page), 0, view.viewport()->width(), view.font());
+    const auto at = [&](int paragraph, int position) {
+        const QTextBlock block = laidOut->findBlockByNumber(paragraph);
+        const QTextLine line = block.layout()->lineForTextPosition(position);
+        const QPointF origin = laidOut->documentLayout()->blockBoundingRect(block).topLeft();
+        return (origin + QPointF(line.cursorToX(position), line.y() + line.height() / 2)).toPoint();
+    };
+
+    EXPECT_EQ(Copied(view), "before") << "nothing selected leaves the clipboard alone";
+    Drag(view, at(0, 6), at(1, 5));
+    EXPECT_EQ(Copied(view), "Beta Gamma\nDelta");
+    const QImage shown = view.viewport()->grab().toImage();
+    const QColor highlight = view.palette().color(QPalette::Highlight);
+    EXPECT_EQ(shown.pixelColor(at(0, 8)), highlight);
+    EXPECT_NE(shown.pixelColor(at(0, 3)), highlight);
+    Drag(view, at(1, 5), at(0, 11)); // backwards
+    EXPECT_EQ(Copied(view), "Gamma\nDelta");
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, at(0, 0));
+    EXPECT_EQ(Copied(view), "Alpha Beta Gamma\nDelta") << "extended from where the drag began";
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, at(0, 2));
+    EXPECT_EQ(Copied(view), "Alpha");
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at(0, 2));
+    EXPECT_EQ(Copied(view), "before");
+
+    // The menu's Select All, then its Copy.
+    const std::unique_ptr<QMenu> empty(view.CreateContextMenu());
+    EXPECT_FALSE(empty->actions().front()->isEnabled());
+    empty->actions().back()->trigger();
+    const std::unique_ptr<QMenu> menu(view.CreateContextMenu());
+    ASSERT_TRUE(menu->actions().front()->isEnabled());
+    QGuiApplication::clipboard()->setText("before");
+    menu->actions().front()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Alpha Beta Gamma\nDelta Epsilon");
+
+    // A new page starts with nothing selected.
+    view.ShowReport(page);
+    EXPECT_EQ(Copied(view), "before");
+}
+
+TEST_F(C_RepViewTest, TheReportMenuSpeaksTheLanguageInUse) {
+    const SerbianTexts serbian;
+    C_RepView view(m_printer);
+    const std::unique_ptr<QMenu> menu(view.CreateContextMenu());
+    QStringList shown;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            shown << action->text();
+    EXPECT_EQ(shown, QStringList({"&Kopiraj", "Izaberi sve"}));
+}
+
+// The page's rows as its text shows them, one departure after the other.
+QStringList Departures(const QString& text) {
+    static const QRegularExpression time(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d)");
+    QStringList found;
+    for (const QRegularExpressionMatch& match : time.globalMatch(text))
+        found << match.captured();
+    return found;
+}
+
+TEST_F(C_RepViewTest, ASelectionOfALongPageCopiesEveryPieceItCovers) {
+    const QByteArray page = LongPage(10000);
+    const PagePieces pieces = CutPage(page);
+    ASSERT_GT(pieces.cuts.size(), 3u);
+    const QString whole = QTextDocumentFragment::fromHtml(PageHtml(pieces)).toPlainText();
+    std::unique_ptr<C_RepFrame> window(Window());
+    C_RepView& view = *window->View();
+    view.ShowReport(page);
+    WaitForLayout(view);
+
+    // A drag over the end of the first piece and the start of the second.
+    const auto pieceText = [&](int piece) {
+        QTextDocument document;
+        document.setHtml(PieceHtml(pieces, piece));
+        return document.toPlainText();
+    };
+    const QString lastOfFirst = Departures(pieceText(0)).back();
+    const QString firstOfSecond = Departures(pieceText(1)).front();
+    const int height = view.viewport()->height();
+    const int boundary =
+        static_cast<int>(CPieceLayouts::LayOut(pieces, 0, view.viewport()->width(), view.font())
+                             ->documentLayout()
+                             ->documentSize()
+                             .height());
+    ASSERT_GT(boundary, height);
+    view.verticalScrollBar()->setValue(boundary - height / 2);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return view.ShownText().contains(lastOfFirst) &&
+                   view.ShownText().contains(firstOfSecond);
+        },
+        Deadline));
+    Drag(view, {1, 1}, {view.viewport()->width() - 1, height - 1});
+    const QString across = Copied(view);
+    {
+        QFile f("/tmp/select_across.txt");
+        f.open(QIODevice::WriteOnly);
+        f.write(across.toUtf8());
+    }
+    {
+        QFile f("/tmp/select_whole.txt");
+        f.open(QIODevice::WriteOnly);
+        f.write(whole.toUtf8());
+    }
+    std::cerr << "DEBUG " << view.verticalScrollBar()->value() << " " << boundary << " " << height
+              << "\n";
+    EXPECT_TRUE(across.contains(lastOfFirst + "\n")) << across.toStdString();
+    EXPECT_TRUE(across.contains(firstOfSecond + "\n")) << across.toStdString();
+    EXPECT_FALSE(across.contains(Departure(1)));
+    EXPECT_TRUE(whole.contains(across)) << across.toStdString();
+
+    // From the top to the end, over pieces the view no longer holds.
+    QTest::keyClick(&view, Qt::Key_Home);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.ShownText().contains(Departure(1)); }, Deadline));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, {1, 1});
+    QTest::keyClick(&view, Qt::Key_End);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.ShownText().contains("n = 10000"); }, Deadline));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      {view.viewport()->width() - 1, height - 1});
+    EXPECT_EQ(Copied(view), whole);
+
+    QTest::keyClick(&view, Qt::Key_Home);
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    const QString all = Copied(view);
+    {
+        QFile f("/tmp/select_all.txt");
+        f.open(QIODevice::WriteOnly);
+        f.write(all.toUtf8());
+    }
+    EXPECT_EQ(all, whole);
+    EXPECT_TRUE(all.startsWith("Long"));
+    EXPECT_EQ(Departures(all).size(), 10000);
+    EXPECT_EQ(Departures(all).back(), Departure(10000));
 }
 
 } // namespace
