@@ -11,13 +11,17 @@ std::pair<PagePosition, PagePosition> CPageSelection::Ordered() const {
     return std::minmax(m_anchor, m_cursor);
 }
 
-std::pair<int, int> CPageSelection::InPiece(int piece, const QTextDocument& document) const {
+std::pair<int, int> CPageSelection::Pieces() const {
+    const auto [from, to] = Ordered();
+    return {from.piece, to.piece};
+}
+
+std::pair<int, int> CPageSelection::InPiece(int piece, int length) const {
     const auto [from, to] = Ordered();
     if (piece < from.piece || piece > to.piece || IsEmpty())
         return {0, 0};
-    const int end = document.characterCount() - 1;
-    const int first = piece == from.piece ? std::min(from.position, end) : 0;
-    const int last = piece == to.piece ? std::min(to.position, end) : end;
+    const int first = piece == from.piece ? std::min(from.position, length) : 0;
+    const int last = piece == to.piece ? std::min(to.position, length) : length;
     return {first, std::max(first, last)};
 }
 
@@ -27,7 +31,7 @@ CPageSelection::Painted(int piece, QTextDocument& document, const QRectF& area,
     // Block by block: a cursor that leaves a table takes in the whole table, where the page
     // selects from cell to cell as it reads.
     QList<QAbstractTextDocumentLayout::Selection> painted;
-    const auto [from, to] = InPiece(piece, document);
+    const auto [from, to] = InPiece(piece, document.characterCount() - 1);
     const QAbstractTextDocumentLayout& layout = *document.documentLayout();
     for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to;
          block = block.next()) {
@@ -45,8 +49,7 @@ CPageSelection::Painted(int piece, QTextDocument& document, const QRectF& area,
     return painted;
 }
 
-QString CPageSelection::Text(
-    const std::function<std::shared_ptr<QTextDocument>(int piece)>& document) const {
+QString CPageSelection::Text(const std::function<QString(int piece)>& plainText) const {
     if (IsEmpty())
         return {};
     const auto [from, to] = Ordered();
@@ -55,9 +58,9 @@ QString CPageSelection::Text(
     // text, where a cursor that leaves a table would take in the whole table.
     QString text;
     for (int piece = from.piece; piece <= to.piece; ++piece) {
-        const std::shared_ptr<QTextDocument> held = document(piece);
-        const auto [first, last] = InPiece(piece, *held);
-        text += held->toPlainText().sliced(first, last - first);
+        const QString pieceText = plainText(piece);
+        const auto [first, last] = InPiece(piece, static_cast<int>(pieceText.size()));
+        text += QStringView(pieceText).sliced(first, last - first);
     }
     return text;
 }

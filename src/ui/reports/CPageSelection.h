@@ -6,7 +6,6 @@
 #include <compare>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <utility>
 
 class QPalette;
@@ -38,13 +37,16 @@ public:
     void Clear() { Start({}); }
     bool IsEmpty() const { return m_anchor == m_cursor; }
 
-    // The first and past-last position selected in the piece; equal when none is.
-    std::pair<int, int> InPiece(int piece, const QTextDocument& document) const;
+    // The first and last piece the selection covers, when it is not empty.
+    std::pair<int, int> Pieces() const;
+    // The first and past-last position selected in the piece, whose plain text is that
+    // long; equal when none is.
+    std::pair<int, int> InPiece(int piece, int length) const;
     // The selection's look in the blocks of the piece that the area shows.
     QList<QAbstractTextDocumentLayout::Selection>
     Painted(int piece, QTextDocument& document, const QRectF& area, const QPalette& palette) const;
-    // The selected text as plain text, with each piece's document as the function gives it.
-    QString Text(const std::function<std::shared_ptr<QTextDocument>(int piece)>& document) const;
+    // The selected text, with the plain text of each piece it covers as the function gives it.
+    QString Text(const std::function<QString(int piece)>& plainText) const;
 
 private:
     std::pair<PagePosition, PagePosition> Ordered() const;

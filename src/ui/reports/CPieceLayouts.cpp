@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSemaphore>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QThread>
@@ -113,6 +114,25 @@ void CPieceLayouts::Deliver(int piece, int width, QSizeF size,
                             std::shared_ptr<QTextDocument> document) {
     --m_pending;
     m_done(piece, width, size, std::move(document));
+}
+
+std::vector<QString> CPieceLayouts::PlainTexts(const PagePieces& page,
+                                               const std::vector<int>& pieces) {
+    std::vector<QString> texts(pieces.size());
+    QSemaphore done;
+    for (std::size_t index = 0; index < pieces.size(); ++index)
+        Pool().start(
+            [&page, &done, piece = pieces[index], &text = texts[index]] {
+                ++s_running;
+                QTextDocument document;
+                document.setHtml(PieceHtml(page, piece));
+                text = document.toPlainText();
+                --s_running;
+                done.release();
+            },
+            1);
+    done.acquire(static_cast<int>(pieces.size()));
+    return texts;
 }
 
 std::shared_ptr<QTextDocument> CPieceLayouts::LayOut(const PagePieces& page, int piece, int width,

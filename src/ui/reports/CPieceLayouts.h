@@ -3,9 +3,11 @@
 #include <QFont>
 #include <QObject>
 #include <QSizeF>
+#include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QTextDocument;
 struct PagePieces;
@@ -42,6 +44,10 @@ public:
     // The margin a page has all round; pieces have it at the sides, the first at the top and
     // the last at the bottom, so that one after the other they look as the page would.
     static constexpr qreal PageMargin = 4;
+
+    // The plain text of each of the pieces, taken from their HTML on the worker threads while
+    // the calling thread waits.
+    static std::vector<QString> PlainTexts(const PagePieces& page, const std::vector<int>& pieces);
 
     // A piece laid out as its own page at the width, on any thread.
     static std::shared_ptr<QTextDocument> LayOut(const PagePieces& page, int piece, int width,

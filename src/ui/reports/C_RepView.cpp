@@ -377,8 +377,19 @@ void C_RepView::Copy() {
     if (m_selection.IsEmpty())
         return;
     const CWaitCursor wait;
-    QGuiApplication::clipboard()->setText(
-        m_selection.Text([this](int piece) { return PieceText(piece); }));
+    // The pieces not held are read from their HTML, all at once on the worker threads.
+    const auto [first, last] = m_selection.Pieces();
+    std::vector<int> dropped;
+    for (int piece = first; piece <= last; ++piece)
+        if (!m_pieces[static_cast<std::size_t>(piece)].document)
+            dropped.push_back(piece);
+    const std::vector<QString> read = CPieceLayouts::PlainTexts(*m_page, dropped);
+    QGuiApplication::clipboard()->setText(m_selection.Text([&](int piece) {
+        if (const auto& held = m_pieces[static_cast<std::size_t>(piece)].document)
+            return held->toPlainText();
+        return read[static_cast<std::size_t>(
+            std::lower_bound(dropped.begin(), dropped.end(), piece) - dropped.begin())];
+    }));
 }
 
 void C_RepView::SelectAll() {
@@ -427,15 +438,6 @@ void C_RepView::DragTo(QPoint point) {
         m_selection.Extend(*at);
         viewport()->update();
     }
-}
-
-std::shared_ptr<QTextDocument> C_RepView::PieceText(int piece) const {
-    const Piece& held = m_pieces[static_cast<std::size_t>(piece)];
-    if (held.document)
-        return held.document;
-    auto document = std::make_shared<QTextDocument>();
-    document->setHtml(PieceHtml(*m_page, piece));
-    return document;
 }
 
 void C_RepView::OnFileSaveAs() {

@@ -99,8 +99,6 @@ private:
     // Extends the selection to the point the mouse is dragged to, scrolling the page when
     // the point is above or below the screen.
     void DragTo(QPoint point);
-    // The piece's document: the one held, or one made here for its text.
-    std::shared_ptr<QTextDocument> PieceText(int piece) const;
 
     QPrinter& m_printer;
     std::shared_ptr<const PagePieces> m_page;

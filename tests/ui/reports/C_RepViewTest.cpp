@@ -32,7 +32,7 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -294,6 +294,13 @@ TEST_F(C_RepViewTest, TheReportMenuSpeaksTheLanguageInUse) {
     EXPECT_EQ(shown, QStringList({"&Kopiraj", "Izaberi sve"}));
 }
 
+// Where the texts first differ, -1 when they do not: a whole page is too long to show.
+qsizetype FirstDifference(const QString& text, const QString& expected) {
+    const auto [left, right] =
+        std::mismatch(text.begin(), text.end(), expected.begin(), expected.end());
+    return left == text.end() && right == expected.end() ? -1 : left - text.begin();
+}
+
 // The page's rows as its text shows them, one departure after the other.
 QStringList Departures(const QString& text) {
     static const QRegularExpression time(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d)");
@@ -337,22 +344,10 @@ TEST_F(C_RepViewTest, ASelectionOfALongPageCopiesEveryPieceItCovers) {
         Deadline));
     Drag(view, {1, 1}, {view.viewport()->width() - 1, height - 1});
     const QString across = Copied(view);
-    {
-        QFile f("/tmp/select_across.txt");
-        f.open(QIODevice::WriteOnly);
-        f.write(across.toUtf8());
-    }
-    {
-        QFile f("/tmp/select_whole.txt");
-        f.open(QIODevice::WriteOnly);
-        f.write(whole.toUtf8());
-    }
-    std::cerr << "DEBUG " << view.verticalScrollBar()->value() << " " << boundary << " " << height
-              << "\n";
-    EXPECT_TRUE(across.contains(lastOfFirst + "\n")) << across.toStdString();
-    EXPECT_TRUE(across.contains(firstOfSecond + "\n")) << across.toStdString();
+    EXPECT_TRUE(across.contains(lastOfFirst + "\n")) << across.left(300).toStdString();
+    EXPECT_TRUE(across.contains(firstOfSecond + "\n")) << across.left(300).toStdString();
     EXPECT_FALSE(across.contains(Departure(1)));
-    EXPECT_TRUE(whole.contains(across)) << across.toStdString();
+    EXPECT_TRUE(whole.contains(across)) << across.left(300).toStdString();
 
     // From the top to the end, over pieces the view no longer holds.
     QTest::keyClick(&view, Qt::Key_Home);
@@ -362,17 +357,12 @@ TEST_F(C_RepViewTest, ASelectionOfALongPageCopiesEveryPieceItCovers) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.ShownText().contains("n = 10000"); }, Deadline));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier,
                       {view.viewport()->width() - 1, height - 1});
-    EXPECT_EQ(Copied(view), whole);
+    EXPECT_EQ(FirstDifference(Copied(view), whole), -1);
 
     QTest::keyClick(&view, Qt::Key_Home);
     QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
     const QString all = Copied(view);
-    {
-        QFile f("/tmp/select_all.txt");
-        f.open(QIODevice::WriteOnly);
-        f.write(all.toUtf8());
-    }
-    EXPECT_EQ(all, whole);
+    EXPECT_EQ(FirstDifference(all, whole), -1);
     EXPECT_TRUE(all.startsWith("Long"));
     EXPECT_EQ(Departures(all).size(), 10000);
     EXPECT_EQ(Departures(all).back(), Departure(10000));
