@@ -346,10 +346,12 @@ void C_RepView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return QAbstractScrollArea::mouseDoubleClickEvent(event);
     const auto at = At(event->position().toPoint());
-    if (!at)
+    QTextDocument* const document =
+        at ? m_pieces[static_cast<std::size_t>(at->piece)].document.get() : nullptr;
+    if (!document)
         return;
-    QTextCursor word(m_pieces[static_cast<std::size_t>(at->piece)].document.get());
-    word.setPosition(std::min(at->position, word.document()->characterCount() - 1));
+    QTextCursor word(document);
+    word.setPosition(std::min(at->position, document->characterCount() - 1));
     word.select(QTextCursor::WordUnderCursor);
     m_selection.Select({at->piece, word.anchor()}, {at->piece, word.position()});
     viewport()->update();
