@@ -255,10 +255,16 @@ TEST_F(C_RepViewTest, TheMouseSelectsTextThatCopiesAsShown) {
     EXPECT_EQ(Copied(view), "before") << "nothing selected leaves the clipboard alone";
     Drag(view, at(0, 6), at(1, 5));
     EXPECT_EQ(Copied(view), "Beta Gamma\nDelta");
-    const QImage shown = view.viewport()->grab().toImage();
-    const QColor highlight = view.palette().color(QPalette::Highlight);
-    EXPECT_EQ(shown.pixelColor(at(0, 8)), highlight);
-    EXPECT_NE(shown.pixelColor(at(0, 3)), highlight);
+    // The selection shows in the palette's highlight from "Beta" on, and not before it.
+    const auto highlighted = [&](QPoint from, QPoint to) {
+        const QImage shown = view.viewport()->grab().toImage();
+        int count = 0;
+        for (int x = from.x(); x < to.x(); ++x)
+            count += shown.pixelColor(x, from.y()) == view.palette().color(QPalette::Highlight);
+        return count;
+    };
+    EXPECT_GT(highlighted(at(0, 6), at(0, 16)), 0);
+    EXPECT_EQ(highlighted(at(0, 0), at(0, 5)), 0);
     Drag(view, at(1, 5), at(0, 11)); // backwards
     EXPECT_EQ(Copied(view), "Gamma\nDelta");
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, at(0, 0));
@@ -267,6 +273,7 @@ TEST_F(C_RepViewTest, TheMouseSelectsTextThatCopiesAsShown) {
     EXPECT_EQ(Copied(view), "Alpha");
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at(0, 2));
     EXPECT_EQ(Copied(view), "before");
+    EXPECT_EQ(highlighted(at(0, 0), at(0, 16)), 0);
 
     // The menu's Select All, then its Copy.
     const std::unique_ptr<QMenu> empty(view.CreateContextMenu());
