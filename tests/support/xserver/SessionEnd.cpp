@@ -57,7 +57,9 @@ EndedRun RunAndEnd(const QString& program, const SessionEnd& end, const RunReady
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, {});
     run.ready = process.waitForStarted(ReadyTimeoutMs) &&
-                PollUntil([&] { return ready(process, server); }, ReadyTimeoutMs);
+                PollUntil([&] { return process.waitForFinished(0) || ready(process, server); },
+                          ReadyTimeoutMs) &&
+                process.state() == QProcess::Running;
     if (run.ready) {
         QThread::msleep(static_cast<unsigned long>(settleMs));
         Send(process.processId(), end.programSignal);
@@ -71,6 +73,8 @@ EndedRun RunAndEnd(const QString& program, const SessionEnd& end, const RunReady
     run.status = process.exitStatus();
     run.code = process.exitCode();
     run.output = QString::fromLocal8Bit(process.readAll());
+    if (!run.ready)
+        run.output += server.State();
     return run;
 }
 

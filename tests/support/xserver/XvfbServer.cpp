@@ -52,6 +52,10 @@ QProcessEnvironment XvfbServer::ProgramEnvironment() const {
     return environment;
 }
 
-bool XvfbServer::WaitUntilGone(int timeoutMs) {
-    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+QString XvfbServer::State() {
+    const QString state = m_process.waitForFinished(0) || m_process.state() == QProcess::NotRunning
+                              ? QStringLiteral("ended with %1").arg(m_process.exitCode())
+                              : QStringLiteral("running");
+    return QStringLiteral("Xvfb on %1 %2: ").arg(m_display, state) +
+           QString::fromLocal8Bit(m_process.readAllStandardError());
 }

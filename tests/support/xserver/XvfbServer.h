@@ -22,8 +22,8 @@ public:
     // The test's environment for a program on this server: not offscreen but on the display.
     QProcessEnvironment ProgramEnvironment() const;
 
-    // Waits for the server to be gone after a signal was sent to Pid().
-    bool WaitUntilGone(int timeoutMs);
+    // How the server stands and what it wrote, for a failure message.
+    QString State();
 
 private:
     QProcess m_process;
