@@ -167,6 +167,11 @@ struct BadArchive {
     std::function<void(BackupRestoreTest&, const QString& path, const QString& real)> make;
 };
 
+// A case prints as its name, so that its test's name stays the same from build to build.
+void PrintTo(const BadArchive& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BadArchiveTest : public BackupRestoreTest, public ::testing::WithParamInterface<BadArchive> {
 public:
     void Zip(const QString& path, const std::string& entry, const std::string& content,

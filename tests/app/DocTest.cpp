@@ -85,6 +85,11 @@ struct CommandCase {
     const char* box; // empty: none
 };
 
+// A case prints as its name, so that its test's name stays the same from build to build.
+void PrintTo(const CommandCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class TerminalCommandTest : public DocTest, public ::testing::WithParamInterface<CommandCase> {
 protected:
     void Run(Command command) {

@@ -46,6 +46,11 @@ struct ImportCase {
     int count;
 };
 
+// A case prints as its name, so that its test's name stays the same from build to build.
+void PrintTo(const ImportCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ImportCaseTest : public RecordsImportTest,
                        public ::testing::WithParamInterface<ImportCase> {};
 

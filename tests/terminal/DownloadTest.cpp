@@ -193,6 +193,11 @@ struct StatusFailureCase {
     const char* box;
 };
 
+// A case prints as its name, so that its test's name stays the same from build to build.
+void PrintTo(const StatusFailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class StatusFailureTest : public DownloadTest,
                           public ::testing::WithParamInterface<StatusFailureCase> {};
 

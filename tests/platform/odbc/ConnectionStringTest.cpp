@@ -12,6 +12,11 @@ struct ParseCase {
     const char* value;
 };
 
+// Cases print as their texts, so that their names stay the same from build to build.
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << c.text << " [" << c.key << "]";
+}
+
 class ConnectionStringParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ConnectionStringParse, FindsTheValueOfAKey) {
@@ -54,6 +59,10 @@ struct MaskCase {
     const char* shown;
 };
 
+void PrintTo(const MaskCase& c, std::ostream* out) {
+    *out << c.text;
+}
+
 class ConnectionStringMask : public ::testing::TestWithParam<MaskCase> {};
 
 TEST_P(ConnectionStringMask, HidesEveryPassword) {
@@ -77,6 +86,10 @@ struct UnmaskCase {
     const char* original;
     const char* unmasked;
 };
+
+void PrintTo(const UnmaskCase& c, std::ostream* out) {
+    *out << c.edited;
+}
 
 class ConnectionStringUnmask : public ::testing::TestWithParam<UnmaskCase> {};
 

@@ -17,6 +17,11 @@ struct FieldsCase {
     const char* options;
 };
 
+// A case prints as its string, so that its name stays the same from build to build.
+void PrintTo(const FieldsCase& c, std::ostream* out) {
+    *out << c.text;
+}
+
 class DataLinkFields : public ::testing::TestWithParam<FieldsCase> {};
 
 TEST_P(DataLinkFields, SplitTheStringIntoFieldsAndBuildItAgain) {
