@@ -3,7 +3,7 @@
 #include "reports/CReportListener.h"
 #include "reports/CReportWorkers.h"
 #include "reports/ReportJob.h"
-#include "ui/reports/CPieceLayouts.h"
+#include "ui/reports/CChunkLayouts.h"
 #include "ui/reports/C_RepFrame.h"
 #include "ui/reports/C_RepView.h"
 
@@ -133,7 +133,7 @@ void TimeReportWindow(CReportWorkers& workers, const DatabasePtr& database, cons
                 Seconds(timing->pageReady - timing->transformationStart));
 
     delete window;
-    while (workers.Running() > 0 || CPieceLayouts::Running() > 0)
+    while (workers.Running() > 0 || CChunkLayouts::Running() > 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QCoreApplication::processEvents();
     if (memory)

@@ -11,27 +11,27 @@ std::pair<PagePosition, PagePosition> CPageSelection::Ordered() const {
     return std::minmax(m_anchor, m_cursor);
 }
 
-std::pair<int, int> CPageSelection::Pieces() const {
+std::pair<int, int> CPageSelection::Chunks() const {
     const auto [from, to] = Ordered();
-    return {from.piece, to.piece};
+    return {from.chunk, to.chunk};
 }
 
-std::pair<int, int> CPageSelection::InPiece(int piece, int length) const {
+std::pair<int, int> CPageSelection::InChunk(int chunk, int length) const {
     const auto [from, to] = Ordered();
-    if (piece < from.piece || piece > to.piece || IsEmpty())
+    if (chunk < from.chunk || chunk > to.chunk || IsEmpty())
         return {0, 0};
-    const int first = piece == from.piece ? std::min(from.position, length) : 0;
-    const int last = piece == to.piece ? std::min(to.position, length) : length;
+    const int first = chunk == from.chunk ? std::min(from.position, length) : 0;
+    const int last = chunk == to.chunk ? std::min(to.position, length) : length;
     return {first, std::max(first, last)};
 }
 
 QList<QAbstractTextDocumentLayout::Selection>
-CPageSelection::Painted(int piece, QTextDocument& document, const QRectF& area,
+CPageSelection::Painted(int chunk, QTextDocument& document, const QRectF& area,
                         const QPalette& palette) const {
     // Block by block: a cursor that leaves a table takes in the whole table, where the page
     // selects from cell to cell as it reads.
     QList<QAbstractTextDocumentLayout::Selection> painted;
-    const auto [from, to] = InPiece(piece, document.characterCount() - 1);
+    const auto [from, to] = InChunk(chunk, document.characterCount() - 1);
     const QAbstractTextDocumentLayout& layout = *document.documentLayout();
     for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to;
          block = block.next()) {
@@ -49,18 +49,18 @@ CPageSelection::Painted(int piece, QTextDocument& document, const QRectF& area,
     return painted;
 }
 
-QString CPageSelection::Text(const std::function<QString(int piece)>& plainText) const {
+QString CPageSelection::Text(const std::function<QString(int chunk)>& plainText) const {
     if (IsEmpty())
         return {};
     const auto [from, to] = Ordered();
-    // A piece ends with the paragraph that follows its last table, which the next piece
+    // A chunk ends with the paragraph that follows its last table, which the next chunk
     // begins: the texts follow one another as they stand. Positions are those of the plain
     // text, where a cursor that leaves a table would take in the whole table.
     QString text;
-    for (int piece = from.piece; piece <= to.piece; ++piece) {
-        const QString pieceText = plainText(piece);
-        const auto [first, last] = InPiece(piece, static_cast<int>(pieceText.size()));
-        text += QStringView(pieceText).sliced(first, last - first);
+    for (int chunk = from.chunk; chunk <= to.chunk; ++chunk) {
+        const QString chunkText = plainText(chunk);
+        const auto [first, last] = InChunk(chunk, static_cast<int>(chunkText.size()));
+        text += QStringView(chunkText).sliced(first, last - first);
     }
     return text;
 }

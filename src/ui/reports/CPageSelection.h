@@ -12,21 +12,21 @@ class QPalette;
 class QRectF;
 class QTextDocument;
 
-// A place in a page cut in pieces: a piece and a character position in its document. It
-// holds while the piece's document is dropped and laid out again.
+// A place in a page cut in chunks: a chunk and a character position in its document. It
+// holds while the chunk's document is dropped and laid out again.
 struct PagePosition {
-    int piece = 0;
+    int chunk = 0;
     int position = 0;
 
     auto operator<=>(const PagePosition&) const = default;
 };
 
-// The text selected in a page cut in pieces: from where the user pressed to where the mouse
+// The text selected in a page cut in chunks: from where the user pressed to where the mouse
 // went, in either order.
 class CPageSelection {
 public:
-    // A position past the last character of its piece, whatever its length.
-    static constexpr int PieceEnd = std::numeric_limits<int>::max();
+    // A position past the last character of its chunk, whatever its length.
+    static constexpr int ChunkEnd = std::numeric_limits<int>::max();
 
     void Start(PagePosition at) { m_anchor = m_cursor = at; }
     void Extend(PagePosition to) { m_cursor = to; }
@@ -37,16 +37,16 @@ public:
     void Clear() { Start({}); }
     bool IsEmpty() const { return m_anchor == m_cursor; }
 
-    // The first and last piece the selection covers, when it is not empty.
-    std::pair<int, int> Pieces() const;
-    // The first and past-last position selected in the piece, whose plain text is that
+    // The first and last chunk the selection covers, when it is not empty.
+    std::pair<int, int> Chunks() const;
+    // The first and past-last position selected in the chunk, whose plain text is that
     // long; equal when none is.
-    std::pair<int, int> InPiece(int piece, int length) const;
-    // The selection's look in the blocks of the piece that the area shows.
+    std::pair<int, int> InChunk(int chunk, int length) const;
+    // The selection's look in the blocks of the chunk that the area shows.
     QList<QAbstractTextDocumentLayout::Selection>
-    Painted(int piece, QTextDocument& document, const QRectF& area, const QPalette& palette) const;
-    // The selected text, with the plain text of each piece it covers as the function gives it.
-    QString Text(const std::function<QString(int piece)>& plainText) const;
+    Painted(int chunk, QTextDocument& document, const QRectF& area, const QPalette& palette) const;
+    // The selected text, with the plain text of each chunk it covers as the function gives it.
+    QString Text(const std::function<QString(int chunk)>& plainText) const;
 
 private:
     std::pair<PagePosition, PagePosition> Ordered() const;

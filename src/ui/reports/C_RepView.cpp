@@ -5,8 +5,8 @@
 #include "ui/CMessageBox.h"
 #include "ui/CWaitCursor.h"
 #include "ui/FileDialog.h"
-#include "ui/reports/CPieceLayouts.h"
-#include "ui/reports/PagePieces.h"
+#include "ui/reports/CChunkLayouts.h"
+#include "ui/reports/PageChunks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -31,9 +31,9 @@ namespace {
 // A page this short is laid out at once on the window's thread: it takes less time than
 // handing it over.
 constexpr qsizetype ShortPage = 16 * 1024;
-// Pieces kept on each side of the screen, so that scrolling a little shows them at once.
+// Chunks kept on each side of the screen, so that scrolling a little shows them at once.
 constexpr int KeptAround = 2;
-// Pieces wanted on the screen may be asked for beyond the worker threads' capacity.
+// Chunks wanted on the screen may be asked for beyond the worker threads' capacity.
 constexpr int UrgentExtra = 2;
 constexpr int ResizeSettleMs = 150;
 constexpr int ScrollStep = 20;
@@ -57,9 +57,9 @@ C_RepView::C_RepView(QPrinter& printer, QWidget* parent)
 
 C_RepView::~C_RepView() {
     m_layouts.reset();
-    m_pieces.clear();
+    m_chunks.clear();
     m_page.reset();
-    CPieceLayouts::ReturnFreedMemoryAside();
+    CChunkLayouts::ReturnFreedMemoryAside();
 }
 
 void C_RepView::ShowPage(const QString& html) {
@@ -80,17 +80,17 @@ bool C_RepView::LaidOut() const {
 
 QString C_RepView::ShownText() const {
     QStringList texts;
-    for (const Piece& piece : m_pieces)
-        if (piece.document)
-            texts.append(piece.document->toPlainText());
+    for (const Chunk& chunk : m_chunks)
+        if (chunk.document)
+            texts.append(chunk.document->toPlainText());
     return texts.join(u'\n');
 }
 
 void C_RepView::Show(QByteArray bytes) {
     m_layouts.reset(); // what is still laid out for the page before is dropped
-    m_pieces.clear();
-    m_page = std::make_shared<const PagePieces>(CutPage(std::move(bytes)));
-    m_pieces.resize(m_page->cuts.size());
+    m_chunks.clear();
+    m_page = std::make_shared<const PageChunks>(CutPage(std::move(bytes)));
+    m_chunks.resize(m_page->cuts.size());
     m_offsets = {0};
     UpdateScrollBars(); // back to the top
     m_width = std::max(1, viewport()->width());
@@ -100,15 +100,15 @@ void C_RepView::Show(QByteArray bytes) {
     m_selection.Clear();
     m_selecting = false;
     m_dragScroll.stop();
-    m_layouts = std::make_unique<CPieceLayouts>(
+    m_layouts = std::make_unique<CChunkLayouts>(
         m_page, font(),
-        [this](int piece, int width, QSizeF size, std::shared_ptr<QTextDocument> document) {
-            Take(piece, width, size, std::move(document));
+        [this](int chunk, int width, QSizeF size, std::shared_ptr<QTextDocument> document) {
+            Take(chunk, width, size, std::move(document));
         });
     if (m_page->bytes.size() <= ShortPage)
         LayOutHere();
     else
-        AskForPieces();
+        AskForChunks();
     UpdateScrollBars();
     viewport()->update();
 }
@@ -123,59 +123,59 @@ void C_RepView::Relayout() {
     if (m_page->bytes.size() <= ShortPage)
         LayOutHere();
     else
-        AskForPieces();
+        AskForChunks();
 }
 
 void C_RepView::LayOutHere() {
-    for (int piece = 0; piece < static_cast<int>(m_pieces.size()); ++piece) {
+    for (int chunk = 0; chunk < static_cast<int>(m_chunks.size()); ++chunk) {
         std::shared_ptr<QTextDocument> document =
-            CPieceLayouts::LayOut(*m_page, piece, m_width, font());
+            CChunkLayouts::LayOut(*m_page, chunk, m_width, font());
         const QSizeF size = document->documentLayout()->documentSize();
-        Place(piece, m_width, size, std::move(document));
+        Place(chunk, m_width, size, std::move(document));
     }
     CheckLaidOut();
 }
 
-void C_RepView::AskForPieces() {
+void C_RepView::AskForChunks() {
     while (m_layouts) {
-        const auto [piece, urgent] = NextPiece();
-        if (piece < 0 ||
-            m_layouts->Pending() >= CPieceLayouts::Capacity() + (urgent ? UrgentExtra : 0))
+        const auto [chunk, urgent] = NextChunk();
+        if (chunk < 0 ||
+            m_layouts->Pending() >= CChunkLayouts::Capacity() + (urgent ? UrgentExtra : 0))
             return;
         const auto [first, last] = OnScreen(KeptAround);
-        m_pieces[static_cast<std::size_t>(piece)].asked = m_width;
-        m_layouts->Start(piece, m_width, urgent, piece >= first && piece <= last);
+        m_chunks[static_cast<std::size_t>(chunk)].asked = m_width;
+        m_layouts->Start(chunk, m_width, urgent, chunk >= first && chunk <= last);
     }
 }
 
-std::pair<int, bool> C_RepView::NextPiece() {
+std::pair<int, bool> C_RepView::NextChunk() {
     const auto [first, last] = OnScreen(0);
     for (int index = first; index <= last; ++index) {
-        const Piece& piece = m_pieces[static_cast<std::size_t>(index)];
-        if (piece.asked != m_width && (piece.width != m_width || !piece.document))
+        const Chunk& chunk = m_chunks[static_cast<std::size_t>(index)];
+        if (chunk.asked != m_width && (chunk.width != m_width || !chunk.document))
             return {index, true};
     }
-    const int count = static_cast<int>(m_pieces.size());
-    while (m_sweep < count && (m_pieces[static_cast<std::size_t>(m_sweep)].width == m_width ||
-                               m_pieces[static_cast<std::size_t>(m_sweep)].asked == m_width))
+    const int count = static_cast<int>(m_chunks.size());
+    while (m_sweep < count && (m_chunks[static_cast<std::size_t>(m_sweep)].width == m_width ||
+                               m_chunks[static_cast<std::size_t>(m_sweep)].asked == m_width))
         ++m_sweep;
     return {m_sweep < count ? m_sweep : -1, false};
 }
 
-void C_RepView::Take(int piece, int width, QSizeF size, std::shared_ptr<QTextDocument> document) {
-    Piece& taken = m_pieces[static_cast<std::size_t>(piece)];
+void C_RepView::Take(int chunk, int width, QSizeF size, std::shared_ptr<QTextDocument> document) {
+    Chunk& taken = m_chunks[static_cast<std::size_t>(chunk)];
     if (taken.asked == width)
         taken.asked = 0;
-    Place(piece, width, size, std::move(document));
-    AskForPieces();
+    Place(chunk, width, size, std::move(document));
+    AskForChunks();
     CheckLaidOut();
 }
 
-void C_RepView::Place(int piece, int width, QSizeF size, std::shared_ptr<QTextDocument> document) {
-    Piece& placed = m_pieces[static_cast<std::size_t>(piece)];
+void C_RepView::Place(int chunk, int width, QSizeF size, std::shared_ptr<QTextDocument> document) {
+    Chunk& placed = m_chunks[static_cast<std::size_t>(chunk)];
     if (placed.width == m_width && width != m_width)
         return; // laid out for a width the view no longer has
-    // What is at the top of the screen stays there while the pieces above change height.
+    // What is at the top of the screen stays there while the chunks above change height.
     const int top = verticalScrollBar()->value();
     const auto shown = static_cast<int>(m_offsets.size()) - 1;
     const auto above = std::upper_bound(m_offsets.begin(), m_offsets.end(), top);
@@ -193,28 +193,28 @@ void C_RepView::Place(int piece, int width, QSizeF size, std::shared_ptr<QTextDo
     if (anchor < static_cast<int>(m_offsets.size()) - 1)
         verticalScrollBar()->setValue(
             m_offsets[static_cast<std::size_t>(anchor)] +
-            std::min(intoAnchor, m_pieces[static_cast<std::size_t>(anchor)].height));
-    DropFarPieces();
-    // Painting takes time: only a piece on the screen calls for it.
+            std::min(intoAnchor, m_chunks[static_cast<std::size_t>(anchor)].height));
+    DropFarChunks();
+    // Painting takes time: only a chunk on the screen calls for it.
     const auto [first, last] = OnScreen(0);
-    if (piece >= first && piece <= last)
+    if (chunk >= first && chunk <= last)
         viewport()->update();
 }
 
 void C_RepView::Measure() {
     m_offsets.assign(1, 0);
-    for (const Piece& piece : m_pieces) {
-        if (piece.width == 0)
+    for (const Chunk& chunk : m_chunks) {
+        if (chunk.width == 0)
             break;
-        m_offsets.push_back(m_offsets.back() + piece.height);
+        m_offsets.push_back(m_offsets.back() + chunk.height);
     }
 }
 
 void C_RepView::UpdateScrollBars() {
     const QSize area = viewport()->size();
     int contentWidth = 0;
-    for (std::size_t piece = 0; piece + 1 < m_offsets.size(); ++piece)
-        contentWidth = std::max(contentWidth, m_pieces[piece].contentWidth);
+    for (std::size_t chunk = 0; chunk + 1 < m_offsets.size(); ++chunk)
+        contentWidth = std::max(contentWidth, m_chunks[chunk].contentWidth);
     verticalScrollBar()->setRange(0, std::max(0, m_offsets.back() - area.height()));
     verticalScrollBar()->setPageStep(area.height());
     verticalScrollBar()->setSingleStep(ScrollStep);
@@ -224,7 +224,7 @@ void C_RepView::UpdateScrollBars() {
 }
 
 std::pair<int, int> C_RepView::OnScreen(int margin) const {
-    const int count = static_cast<int>(m_pieces.size());
+    const int count = static_cast<int>(m_chunks.size());
     const int shown = static_cast<int>(m_offsets.size()) - 1;
     const int top = verticalScrollBar()->value();
     const int bottom = top + viewport()->height();
@@ -237,20 +237,20 @@ std::pair<int, int> C_RepView::OnScreen(int margin) const {
     first = std::clamp(first, 0, std::max(0, shown - 1));
     last = std::min(last, shown - 1);
     if (shown < count && m_offsets.back() < bottom)
-        last = shown; // the next piece to show is wanted on the screen
+        last = shown; // the next chunk to show is wanted on the screen
     return {std::max(0, first - margin), std::min(count - 1, last + margin)};
 }
 
-void C_RepView::DropFarPieces() {
+void C_RepView::DropFarChunks() {
     const auto [first, last] = OnScreen(KeptAround);
-    for (int index = 0; index < static_cast<int>(m_pieces.size()); ++index)
+    for (int index = 0; index < static_cast<int>(m_chunks.size()); ++index)
         if (index < first || index > last)
-            m_pieces[static_cast<std::size_t>(index)].document.reset();
+            m_chunks[static_cast<std::size_t>(index)].document.reset();
 }
 
 void C_RepView::CheckLaidOut() {
-    if (m_laidOut || std::any_of(m_pieces.begin(), m_pieces.end(),
-                                 [this](const Piece& piece) { return piece.width != m_width; }))
+    if (m_laidOut || std::any_of(m_chunks.begin(), m_chunks.end(),
+                                 [this](const Chunk& chunk) { return chunk.width != m_width; }))
         return;
     m_laidOut = true;
     emit PageLaidOut();
@@ -264,8 +264,8 @@ void C_RepView::paintEvent(QPaintEvent* event) {
     const auto [first, last] = OnScreen(0);
     bool whole = true;
     for (int index = first; index <= last; ++index) {
-        const Piece& piece = m_pieces[static_cast<std::size_t>(index)];
-        if (!piece.document || index + 1 >= static_cast<int>(m_offsets.size())) {
+        const Chunk& chunk = m_chunks[static_cast<std::size_t>(index)];
+        if (!chunk.document || index + 1 >= static_cast<int>(m_offsets.size())) {
             whole = false;
             continue;
         }
@@ -276,8 +276,8 @@ void C_RepView::paintEvent(QPaintEvent* event) {
         context.palette = palette();
         context.clip = QRectF(area.translated(left, top - offset));
         painter.setClipRect(context.clip);
-        context.selections = m_selection.Painted(index, *piece.document, context.clip, palette());
-        piece.document->documentLayout()->draw(&painter, context);
+        context.selections = m_selection.Painted(index, *chunk.document, context.clip, palette());
+        chunk.document->documentLayout()->draw(&painter, context);
         painter.restore();
     }
     if (whole && !m_painted) {
@@ -296,8 +296,8 @@ void C_RepView::resizeEvent(QResizeEvent* event) {
 }
 
 void C_RepView::scrollContentsBy(int, int) {
-    DropFarPieces();
-    AskForPieces();
+    DropFarChunks();
+    AskForChunks();
     viewport()->update();
 }
 
@@ -347,13 +347,13 @@ void C_RepView::mouseDoubleClickEvent(QMouseEvent* event) {
         return QAbstractScrollArea::mouseDoubleClickEvent(event);
     const auto at = At(event->position().toPoint());
     QTextDocument* const document =
-        at ? m_pieces[static_cast<std::size_t>(at->piece)].document.get() : nullptr;
+        at ? m_chunks[static_cast<std::size_t>(at->chunk)].document.get() : nullptr;
     if (!document)
         return;
     QTextCursor word(document);
     word.setPosition(std::min(at->position, document->characterCount() - 1));
     word.select(QTextCursor::WordUnderCursor);
-    m_selection.Select({at->piece, word.anchor()}, {at->piece, word.position()});
+    m_selection.Select({at->chunk, word.anchor()}, {at->chunk, word.position()});
     viewport()->update();
 }
 
@@ -379,23 +379,23 @@ void C_RepView::Copy() {
     if (m_selection.IsEmpty())
         return;
     const CWaitCursor wait;
-    // The pieces not held are read from their HTML, all at once on the worker threads.
-    const auto [first, last] = m_selection.Pieces();
+    // The chunks not held are read from their HTML, all at once on the worker threads.
+    const auto [first, last] = m_selection.Chunks();
     std::vector<int> dropped;
-    for (int piece = first; piece <= last; ++piece)
-        if (!m_pieces[static_cast<std::size_t>(piece)].document)
-            dropped.push_back(piece);
-    const std::vector<QString> read = CPieceLayouts::PlainTexts(*m_page, dropped);
-    QGuiApplication::clipboard()->setText(m_selection.Text([&](int piece) {
-        if (const auto& held = m_pieces[static_cast<std::size_t>(piece)].document)
+    for (int chunk = first; chunk <= last; ++chunk)
+        if (!m_chunks[static_cast<std::size_t>(chunk)].document)
+            dropped.push_back(chunk);
+    const std::vector<QString> read = CChunkLayouts::PlainTexts(*m_page, dropped);
+    QGuiApplication::clipboard()->setText(m_selection.Text([&](int chunk) {
+        if (const auto& held = m_chunks[static_cast<std::size_t>(chunk)].document)
             return held->toPlainText();
         return read[static_cast<std::size_t>(
-            std::lower_bound(dropped.begin(), dropped.end(), piece) - dropped.begin())];
+            std::lower_bound(dropped.begin(), dropped.end(), chunk) - dropped.begin())];
     }));
 }
 
 void C_RepView::SelectAll() {
-    m_selection.Select({}, {static_cast<int>(m_pieces.size()) - 1, CPageSelection::PieceEnd});
+    m_selection.Select({}, {static_cast<int>(m_chunks.size()) - 1, CPageSelection::ChunkEnd});
     viewport()->update();
 }
 
@@ -406,20 +406,20 @@ std::optional<PagePosition> C_RepView::At(QPoint point) const {
     const QPoint content =
         point + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
     if (content.y() >= m_offsets.back())
-        return PagePosition{shown - 1, CPageSelection::PieceEnd};
+        return PagePosition{shown - 1, CPageSelection::ChunkEnd};
     const int index = std::clamp(
         static_cast<int>(std::upper_bound(m_offsets.begin(), m_offsets.end(), content.y()) -
                          m_offsets.begin()) -
             1,
         0, shown - 1);
-    const Piece& piece = m_pieces[static_cast<std::size_t>(index)];
-    if (!piece.document)
+    const Chunk& chunk = m_chunks[static_cast<std::size_t>(index)];
+    if (!chunk.document)
         return std::nullopt;
     // Beside a table, in the page's margin, a hit would fall on the table's first cell.
-    const qreal margin = CPieceLayouts::PageMargin;
+    const qreal margin = CChunkLayouts::PageMargin;
     const qreal x =
-        std::clamp<qreal>(content.x(), margin, std::max(margin, piece.width - margin - 1));
-    const int position = piece.document->documentLayout()->hitTest(
+        std::clamp<qreal>(content.x(), margin, std::max(margin, chunk.width - margin - 1));
+    const int position = chunk.document->documentLayout()->hitTest(
         QPointF(x, content.y() - m_offsets[static_cast<std::size_t>(index)]), Qt::FuzzyHit);
     if (position < 0)
         return std::nullopt;

@@ -11,16 +11,16 @@
 #include <optional>
 #include <vector>
 
-class CPieceLayouts;
+class CChunkLayouts;
 class QMenu;
 class QPrinter;
 class QTextDocument;
-struct PagePieces;
+struct PageChunks;
 
 // The page of a report window: a status page, the finished report or the page of a failed
-// one. A long page is laid out in pieces, a table at a time, on worker threads: its first
+// one. A long page is laid out in chunks, a table at a time, on worker threads: its first
 // screen shows at once and the rest follows while the window stays free to use. Only the
-// pieces near the screen are kept; the others keep just their height and are laid out again
+// chunks near the screen are kept; the others keep just their height and are laid out again
 // when they come into view. It prints, previews and saves the whole page on the printer it is
 // given, which every report window shares. Its text is selected with the mouse and copied.
 class C_RepView : public QAbstractScrollArea {
@@ -34,9 +34,9 @@ public:
     void ShowReport(const QByteArray& html);
     // The bytes of the page shown, as Save as writes them.
     const QByteArray& Page() const;
-    // Every piece of the page laid out at the view's width.
+    // Every chunk of the page laid out at the view's width.
     bool LaidOut() const;
-    // The text of the pieces the view holds, in order: the whole page when it is short.
+    // The text of the chunks the view holds, in order: the whole page when it is short.
     QString ShownText() const;
 
     // The selected text, as plain text, to the clipboard; nothing when none is selected.
@@ -70,7 +70,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    struct Piece {
+    struct Chunk {
         int width = 0;        // the width its height is for; 0 before it is laid out
         int height = 0;       // at that width
         int contentWidth = 0; // at that width, wider when cells do not wrap
@@ -82,31 +82,31 @@ private:
     // The width changed: the page is laid out again.
     void Relayout();
     void LayOutHere();
-    void AskForPieces();
-    // The next piece to lay out and whether it is wanted on the screen; -1 when none.
-    std::pair<int, bool> NextPiece();
-    void Take(int piece, int width, QSizeF size, std::shared_ptr<QTextDocument> document);
-    void Place(int piece, int width, QSizeF size, std::shared_ptr<QTextDocument> document);
-    // Offsets of the pieces shown: the leading ones laid out.
+    void AskForChunks();
+    // The next chunk to lay out and whether it is wanted on the screen; -1 when none.
+    std::pair<int, bool> NextChunk();
+    void Take(int chunk, int width, QSizeF size, std::shared_ptr<QTextDocument> document);
+    void Place(int chunk, int width, QSizeF size, std::shared_ptr<QTextDocument> document);
+    // Offsets of the chunks shown: the leading ones laid out.
     void Measure();
     void UpdateScrollBars();
-    // The range of pieces shown on the screen, widened by the margin on each side.
+    // The range of chunks shown on the screen, widened by the margin on each side.
     std::pair<int, int> OnScreen(int margin) const;
-    void DropFarPieces();
+    void DropFarChunks();
     void CheckLaidOut();
-    // The place of the page under a point of the viewport, when its piece is held.
+    // The place of the page under a point of the viewport, when its chunk is held.
     std::optional<PagePosition> At(QPoint point) const;
     // Extends the selection to the point the mouse is dragged to, scrolling the page when
     // the point is above or below the screen.
     void DragTo(QPoint point);
 
     QPrinter& m_printer;
-    std::shared_ptr<const PagePieces> m_page;
-    std::vector<Piece> m_pieces;
-    std::vector<int> m_offsets; // top of each piece shown, then the bottom of the last
-    std::unique_ptr<CPieceLayouts> m_layouts;
-    int m_width = 0; // the width the pieces are laid out at
-    int m_sweep = 0; // pieces before it are laid out at the width, or asked for
+    std::shared_ptr<const PageChunks> m_page;
+    std::vector<Chunk> m_chunks;
+    std::vector<int> m_offsets; // top of each chunk shown, then the bottom of the last
+    std::unique_ptr<CChunkLayouts> m_layouts;
+    int m_width = 0; // the width the chunks are laid out at
+    int m_sweep = 0; // chunks before it are laid out at the width, or asked for
     bool m_painted = false;
     bool m_laidOut = false;
     QTimer m_resized; // settles a width that changes while the window is resized

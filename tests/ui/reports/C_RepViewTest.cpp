@@ -10,9 +10,9 @@
 #include "support/gui/SerbianTexts.h"
 #include "support/gui/TestApplication.h"
 #include "support/reports/GuardTour.h"
-#include "ui/reports/CPieceLayouts.h"
+#include "ui/reports/CChunkLayouts.h"
 #include "ui/reports/C_RepFrame.h"
-#include "ui/reports/PagePieces.h"
+#include "ui/reports/PageChunks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -172,11 +172,11 @@ TEST_F(C_RepViewTest, ClosingTheWindowDuringTheLayoutLeavesNoWorkRunning) {
     ASSERT_FALSE(window->View()->LaidOut());
     window->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, Deadline));
-    EXPECT_TRUE(QTest::qWaitFor([] { return CPieceLayouts::Running() == 0; }, Deadline));
-    // Nothing more starts: a piece takes a tenth of a second, so some would be seen.
+    EXPECT_TRUE(QTest::qWaitFor([] { return CChunkLayouts::Running() == 0; }, Deadline));
+    // Nothing more starts: a chunk takes a tenth of a second, so some would be seen.
     for (int look = 0; look < 100; ++look) {
         QTest::qWait(10);
-        ASSERT_EQ(CPieceLayouts::Running(), 0) << "look " << look;
+        ASSERT_EQ(CChunkLayouts::Running(), 0) << "look " << look;
     }
 }
 
@@ -244,7 +244,7 @@ TEST_F(C_RepViewTest, TheMouseSelectsTextThatCopiesAsShown) {
     WaitForLayout(view);
     // The page as the view lays it out, to find where its words stand.
     const std::shared_ptr<QTextDocument> laidOut =
-        CPieceLayouts::LayOut(CutPage(page), 0, view.viewport()->width(), view.font());
+        CChunkLayouts::LayOut(CutPage(page), 0, view.viewport()->width(), view.font());
     const auto at = [&](int paragraph, int position) {
         const QTextBlock block = laidOut->findBlockByNumber(paragraph);
         const QTextLine line = block.layout()->lineForTextPosition(position);
@@ -317,27 +317,27 @@ QStringList Departures(const QString& text) {
     return found;
 }
 
-TEST_F(C_RepViewTest, ASelectionOfALongPageCopiesEveryPieceItCovers) {
+TEST_F(C_RepViewTest, ASelectionOfALongPageCopiesEveryChunkItCovers) {
     const QByteArray page = LongPage(10000);
-    const PagePieces pieces = CutPage(page);
-    ASSERT_GT(pieces.cuts.size(), 3u);
-    const QString whole = QTextDocumentFragment::fromHtml(PageHtml(pieces)).toPlainText();
+    const PageChunks chunks = CutPage(page);
+    ASSERT_GT(chunks.cuts.size(), 3u);
+    const QString whole = QTextDocumentFragment::fromHtml(PageHtml(chunks)).toPlainText();
     std::unique_ptr<C_RepFrame> window(Window());
     C_RepView& view = *window->View();
     view.ShowReport(page);
     WaitForLayout(view);
 
-    // A drag over the end of the first piece and the start of the second.
-    const auto pieceText = [&](int piece) {
+    // A drag over the end of the first chunk and the start of the second.
+    const auto chunkText = [&](int chunk) {
         QTextDocument document;
-        document.setHtml(PieceHtml(pieces, piece));
+        document.setHtml(ChunkHtml(chunks, chunk));
         return document.toPlainText();
     };
-    const QString lastOfFirst = Departures(pieceText(0)).back();
-    const QString firstOfSecond = Departures(pieceText(1)).front();
+    const QString lastOfFirst = Departures(chunkText(0)).back();
+    const QString firstOfSecond = Departures(chunkText(1)).front();
     const int height = view.viewport()->height();
     const int boundary =
-        static_cast<int>(CPieceLayouts::LayOut(pieces, 0, view.viewport()->width(), view.font())
+        static_cast<int>(CChunkLayouts::LayOut(chunks, 0, view.viewport()->width(), view.font())
                              ->documentLayout()
                              ->documentSize()
                              .height());
@@ -356,7 +356,7 @@ TEST_F(C_RepViewTest, ASelectionOfALongPageCopiesEveryPieceItCovers) {
     EXPECT_FALSE(across.contains(Departure(1)));
     EXPECT_TRUE(whole.contains(across)) << across.left(300).toStdString();
 
-    // From the top to the end, over pieces the view no longer holds.
+    // From the top to the end, over chunks the view no longer holds.
     QTest::keyClick(&view, Qt::Key_Home);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.ShownText().contains(Departure(1)); }, Deadline));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, {1, 1});

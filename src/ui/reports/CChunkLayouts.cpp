@@ -1,7 +1,7 @@
-#include "ui/reports/CPieceLayouts.h"
+#include "ui/reports/CChunkLayouts.h"
 
 #include "platform/os/FreedMemory.h"
-#include "ui/reports/PagePieces.h"
+#include "ui/reports/PageChunks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -40,32 +40,32 @@ QThreadPool& Pool() {
 
 } // namespace
 
-// What a window and its work share: whether the window still wants the pieces. Handing a
-// piece back and stopping take the lock, so no piece is sent to a window that has gone.
-struct CPieceLayouts::Shared {
+// What a window and its work share: whether the window still wants the chunks. Handing a
+// chunk back and stopping take the lock, so no chunk is sent to a window that has gone.
+struct CChunkLayouts::Shared {
     std::mutex lock;
     bool stopped = false;
 };
 
-CPieceLayouts::CPieceLayouts(std::shared_ptr<const PagePieces> page, QFont font, Done done,
+CChunkLayouts::CChunkLayouts(std::shared_ptr<const PageChunks> page, QFont font, Done done,
                              QObject* parent)
     : QObject(parent), m_page(std::move(page)), m_font(std::move(font)), m_done(std::move(done)),
       m_shared(std::make_shared<Shared>()) {}
 
-CPieceLayouts::~CPieceLayouts() {
+CChunkLayouts::~CChunkLayouts() {
     const std::lock_guard guard(m_shared->lock);
     m_shared->stopped = true;
 }
 
-int CPieceLayouts::Capacity() {
+int CChunkLayouts::Capacity() {
     return Pool().maxThreadCount();
 }
 
-int CPieceLayouts::Running() {
+int CChunkLayouts::Running() {
     return s_running;
 }
 
-void CPieceLayouts::ReturnFreedMemoryAside() {
+void CChunkLayouts::ReturnFreedMemoryAside() {
     ++s_running;
     Pool().start([] {
         ReturnFreedMemory();
@@ -73,18 +73,18 @@ void CPieceLayouts::ReturnFreedMemoryAside() {
     });
 }
 
-void CPieceLayouts::Start(int piece, int width, bool urgent, bool keep) {
+void CChunkLayouts::Start(int chunk, int width, bool urgent, bool keep) {
     ++m_pending;
     QThread* const owner = thread();
     Pool().start(
-        [this, shared = m_shared, page = m_page, font = m_font, owner, piece, width, keep] {
+        [this, shared = m_shared, page = m_page, font = m_font, owner, chunk, width, keep] {
             ++s_running;
             const auto stopped = [&shared] {
                 const std::lock_guard guard(shared->lock);
                 return shared->stopped;
             };
             if (!stopped()) {
-                std::shared_ptr<QTextDocument> document = LayOut(*page, piece, width, font);
+                std::shared_ptr<QTextDocument> document = LayOut(*page, chunk, width, font);
                 const QSizeF size = document->documentLayout()->documentSize();
                 // The layout's own timers run out here, so that the document moves to the
                 // window's thread with none of them going.
@@ -99,8 +99,8 @@ void CPieceLayouts::Start(int piece, int width, bool urgent, bool keep) {
                     // only reference, and goes with the window if it never runs.
                     QMetaObject::invokeMethod(
                         this,
-                        [this, piece, width, size, document = std::move(document)] {
-                            Deliver(piece, width, size, document);
+                        [this, chunk, width, size, document = std::move(document)] {
+                            Deliver(chunk, width, size, document);
                         },
                         Qt::QueuedConnection);
                 }
@@ -110,44 +110,44 @@ void CPieceLayouts::Start(int piece, int width, bool urgent, bool keep) {
         urgent ? 1 : 0);
 }
 
-void CPieceLayouts::Deliver(int piece, int width, QSizeF size,
+void CChunkLayouts::Deliver(int chunk, int width, QSizeF size,
                             std::shared_ptr<QTextDocument> document) {
     --m_pending;
-    m_done(piece, width, size, std::move(document));
+    m_done(chunk, width, size, std::move(document));
 }
 
-std::vector<QString> CPieceLayouts::PlainTexts(const PagePieces& page,
-                                               const std::vector<int>& pieces) {
-    std::vector<QString> texts(pieces.size());
+std::vector<QString> CChunkLayouts::PlainTexts(const PageChunks& page,
+                                               const std::vector<int>& chunks) {
+    std::vector<QString> texts(chunks.size());
     QSemaphore done;
-    for (std::size_t index = 0; index < pieces.size(); ++index)
+    for (std::size_t index = 0; index < chunks.size(); ++index)
         Pool().start(
-            [&page, &done, piece = pieces[index], &text = texts[index]] {
+            [&page, &done, chunk = chunks[index], &text = texts[index]] {
                 ++s_running;
                 QTextDocument document;
-                document.setHtml(PieceHtml(page, piece));
+                document.setHtml(ChunkHtml(page, chunk));
                 text = document.toPlainText();
                 --s_running;
                 done.release();
             },
             1);
-    done.acquire(static_cast<int>(pieces.size()));
+    done.acquire(static_cast<int>(chunks.size()));
     return texts;
 }
 
-std::shared_ptr<QTextDocument> CPieceLayouts::LayOut(const PagePieces& page, int piece, int width,
+std::shared_ptr<QTextDocument> CChunkLayouts::LayOut(const PageChunks& page, int chunk, int width,
                                                      const QFont& font) {
     auto document = std::make_shared<QTextDocument>();
     document->setDefaultFont(font);
     document->setDocumentMargin(0);
-    document->setHtml(PieceHtml(page, piece));
+    document->setHtml(ChunkHtml(page, chunk));
     QTextFrameFormat frame = document->rootFrame()->frameFormat();
     frame.setLeftMargin(PageMargin);
     frame.setRightMargin(PageMargin);
-    frame.setTopMargin(piece == 0 ? PageMargin : 0);
-    frame.setBottomMargin(piece + 1 == static_cast<int>(page.cuts.size()) ? PageMargin : 0);
+    frame.setTopMargin(chunk == 0 ? PageMargin : 0);
+    frame.setBottomMargin(chunk + 1 == static_cast<int>(page.cuts.size()) ? PageMargin : 0);
     document->rootFrame()->setFrameFormat(frame);
     document->setTextWidth(width);
-    document->documentLayout()->documentSize(); // lays out the whole piece
+    document->documentLayout()->documentSize(); // lays out the whole chunk
     return document;
 }

@@ -1,12 +1,12 @@
-#include "ui/reports/PagePieces.h"
+#include "ui/reports/PageChunks.h"
 
 #include <QStringDecoder>
 
 namespace {
 
-// Short tables go together into pieces of at least this size: a piece costs something of its
+// Short tables go together into chunks of at least this size: a chunk costs something of its
 // own, and a grouped page may hold thousands of tables of a few rows.
-constexpr qsizetype LeastPiece = 16 * 1024;
+constexpr qsizetype LeastChunk = 16 * 1024;
 
 QString Decode(const QByteArray& page, QByteArrayView bytes) {
     QStringDecoder decoder(
@@ -16,8 +16,8 @@ QString Decode(const QByteArray& page, QByteArrayView bytes) {
 
 } // namespace
 
-PagePieces CutPage(QByteArray bytes) {
-    PagePieces page;
+PageChunks CutPage(QByteArray bytes) {
+    PageChunks page;
     page.bytes = std::move(bytes);
     const QByteArray& text = page.bytes;
     const qsizetype body = text.indexOf("<body");
@@ -27,7 +27,7 @@ PagePieces CutPage(QByteArray bytes) {
     qsizetype start = 0;
     for (qsizetype end = text.indexOf(tableEnd); end >= 0; end = text.indexOf(tableEnd, end)) {
         end += tableEnd.size();
-        if (end - start >= LeastPiece) {
+        if (end - start >= LeastChunk) {
             page.cuts.emplace_back(start, end);
             start = end;
         }
@@ -39,8 +39,8 @@ PagePieces CutPage(QByteArray bytes) {
     return page;
 }
 
-QString PieceHtml(const PagePieces& page, int piece) {
-    const auto [begin, end] = page.cuts[static_cast<std::size_t>(piece)];
+QString ChunkHtml(const PageChunks& page, int chunk) {
+    const auto [begin, end] = page.cuts[static_cast<std::size_t>(chunk)];
     const QByteArrayView bytes(page.bytes);
     if (begin == 0)
         return Decode(page.bytes, bytes.first(end));
@@ -48,6 +48,6 @@ QString PieceHtml(const PagePieces& page, int piece) {
            Decode(page.bytes, bytes.sliced(begin, end - begin));
 }
 
-QString PageHtml(const PagePieces& page) {
+QString PageHtml(const PageChunks& page) {
     return Decode(page.bytes, page.bytes);
 }
