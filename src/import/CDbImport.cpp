@@ -56,15 +56,15 @@ void CDbImport::Run(ImportTarget target, const DbImportParams& params) {
                                                       : ImportTexts::ImportingUnits);
     CDocWaitCursor wait(m_ui);
     ProgressBox progress(m_importUi, label);
-    Message outcome;
+    ImportMessage outcome;
     m_ui.RunBusy([&] { outcome = Import(target, params, label, progress); });
     progress.Close();
     m_ui.ShowMessage(outcome.text, outcome.icon);
 }
 
-CDbImport::Message CDbImport::Import(ImportTarget target, const DbImportParams& params,
-                                     const QString& label, ProgressBox& progress) {
-    Message failure;
+ImportMessage CDbImport::Import(ImportTarget target, const DbImportParams& params,
+                                const QString& label, ProgressBox& progress) {
+    ImportMessage failure;
     const std::optional<std::vector<SourceRow>> rows = ReadSource(params, failure);
     if (!rows)
         return failure;
@@ -90,7 +90,7 @@ CDbImport::Message CDbImport::Import(ImportTarget target, const DbImportParams& 
 }
 
 std::optional<std::vector<CDbImport::SourceRow>> CDbImport::ReadSource(const DbImportParams& params,
-                                                                       Message& failure) {
+                                                                       ImportMessage& failure) {
     COdbcConnection source;
     try {
         source.Open(params.connectionString);

@@ -2,6 +2,7 @@
 
 #include "core/CTerminalReporter.h"
 #include "import/DbImportParams.h"
+#include "import/ImportMessage.h"
 #include "import/ImportTarget.h"
 #include "platform/db/CDatabase.h"
 
@@ -25,10 +26,6 @@ public:
     void Run(ImportTarget target, const DbImportParams& params);
 
 private:
-    struct Message {
-        QString text;
-        MessageIcon icon = MessageIcon::None;
-    };
     struct SourceRow {
         QString id;
         QString name;
@@ -38,11 +35,11 @@ private:
     class ProgressBox;
 
     // The whole import, with the message that tells how it ended.
-    Message Import(ImportTarget target, const DbImportParams& params, const QString& label,
-                   ProgressBox& progress);
+    ImportMessage Import(ImportTarget target, const DbImportParams& params, const QString& label,
+                         ProgressBox& progress);
     // The rows of the source, or nothing when it could not be read, and why.
     std::optional<std::vector<SourceRow>> ReadSource(const DbImportParams& params,
-                                                     Message& failure);
+                                                     ImportMessage& failure);
     CDocUi& m_ui;
     CImportUi& m_importUi;
     const DatabasePtr m_database;

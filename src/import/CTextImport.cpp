@@ -4,6 +4,7 @@
 #include "core/CDocUi.h"
 #include "import/CImportBatch.h"
 #include "import/CImportLineReader.h"
+#include "import/ImportMessage.h"
 #include "import/ImportTexts.h"
 #include "import/ValidFrom.h"
 #include "platform/db/CDbException.h"
@@ -18,8 +19,7 @@ void CTextImport::Run(ImportTarget target, const TextImportParams& params) {
         m_ui.ShowMessage(reader.Error(), MessageIcon::Error);
         return;
     }
-    QString message;
-    MessageIcon icon = MessageIcon::Error;
+    ImportMessage outcome{{}, MessageIcon::Error};
     m_ui.RunBusy([&] {
         try {
             CImportBatch batch(m_database, target, params.mediaType,
@@ -34,15 +34,15 @@ void CTextImport::Run(ImportTarget target, const TextImportParams& params) {
                           fields.value(params.mediaIdField));
             }
             if (!reader.Error().isEmpty()) {
-                message = reader.Error();
+                outcome.text = reader.Error();
                 return;
             }
             batch.Commit();
-            message = FormatString(ImportTexts::Totals, found, batch.Imported());
-            icon = MessageIcon::Information;
+            outcome = {FormatString(ImportTexts::Totals, found, batch.Imported()),
+                       MessageIcon::Information};
         } catch (const CDbException& error) {
-            message = ToWide(error.what());
+            outcome.text = ToWide(error.what());
         }
     });
-    m_ui.ShowMessage(message, icon);
+    m_ui.ShowMessage(outcome.text, outcome.icon);
 }
