@@ -13,6 +13,8 @@ pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(ODBC REQUIRED IMPORTED_TARGET odbc)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+# The programs watch their X server's connection.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 
 # Firebird client (ibase.h, fbclient); the embedded engine is a plugin it loads.
 find_path(FIREBIRD_INCLUDE_DIR ibase.h REQUIRED)

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   cmake g++ make pkg-config libgtest-dev
-  qt6-base-dev qt6-l10n-tools libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-l10n-tools libgl-dev libxcb1-dev fonts-dejavu-core
   libqscintilla2-qt6-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libxslt1-dev libxml2-dev xsltproc poppler-utils

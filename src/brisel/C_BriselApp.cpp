@@ -15,8 +15,10 @@
 #include "core/Settings.h"
 #include "platform/db/CDbException.h"
 #include "platform/db/EngineExit.h"
+#include "platform/os/CHangUpWatch.h"
 #include "platform/os/CTerminationSignals.h"
 #include "platform/os/ExecutableFolder.h"
+#include "platform/os/ProcessEnd.h"
 #include "resources/Texts.h"
 #include "terminal/CRecordsFile.h"
 #include "ui/BriselIcons.h"
@@ -32,6 +34,8 @@
 
 #include <QApplication>
 #include <QFile>
+
+#include <xcb/xcb.h>
 
 C_BriselApp* theApp = nullptr;
 
@@ -96,6 +100,12 @@ bool C_BriselApp::InitInstance() {
     QApplication::setApplicationName(QStringLiteral("Brisel"));
     QApplication::setOrganizationName(QStringLiteral("Veltrona"));
     QApplication::setWindowIcon(BriselIcon(128));
+    // Qt notices the X server gone on the window's thread only, once that thread is free.
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    // Offscreen answers too, without a connection.
+    if (x11 && x11->connection())
+        m_displayWatch = std::make_unique<CHangUpWatch>(xcb_get_file_descriptor(x11->connection()),
+                                                        &BeginProcessEnd);
 
     if (m_instanceLock.Acquire() == InstanceLock::Result::HeldElsewhere)
         return false;

@@ -8,6 +8,7 @@
 class CExportWindows;
 class CFrameCommands;
 class CFrameDocUi;
+class CHangUpWatch;
 class CImportWindows;
 class CLangManager;
 class CMainFrame;
@@ -65,6 +66,7 @@ private:
 
     QString m_programFolder;
     InstanceLock m_instanceLock;
+    std::unique_ptr<CHangUpWatch> m_displayWatch;
     std::unique_ptr<CLangManager> m_langManager;
     bool m_termsLoaded = false;
     std::unique_ptr<CTerminationSignals> m_signals;

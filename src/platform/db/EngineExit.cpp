@@ -17,15 +17,36 @@ bool theEngineLoaded = false;
 bool theHandlerIn = false;
 std::function<void()> theLastWork;
 
-void EndAtExit(int status, void*) {
-    EndProcessAfter(ProcessEndLimit, status);
+void RunLastWork() {
     std::function<void()> work;
     {
         std::lock_guard lock(theMutex);
         work = std::exchange(theLastWork, {});
     }
-    if (work)
-        work();
+    if (!work)
+        return;
+    ArmProcessEndLimit(1);
+    work();
+}
+
+// An exit() destroys the objects of its own thread before any object of static storage
+// duration and before any exit handler runs. The exit handler below comes after the objects
+// built since it went in (the texts, for one), which the last work and the threads it stops
+// still use; on the thread that took the end over, the last work runs here instead, while
+// everything is still there.
+struct LastWorkOnExit {
+    bool armed = false;
+    ~LastWorkOnExit() {
+        if (armed)
+            RunLastWork();
+    }
+};
+thread_local LastWorkOnExit theLastWorkOnExit;
+
+void EndAtExit(int status, void*) {
+    ArmProcessEndLimit(status);
+    // An exit() on another thread than the one that took the end over.
+    RunLastWork();
     CDatabase::ShutdownEngine();
     std::fflush(nullptr);
     _exit(status);
@@ -44,6 +65,7 @@ namespace EngineExit {
 void TakeOver() {
     std::lock_guard lock(theMutex);
     theTakenOver = true;
+    theLastWorkOnExit.armed = true;
     PutHandlerInWhenDue();
 }
 

@@ -1,8 +1,6 @@
 #include "platform/os/CTerminationSignals.h"
 
-#include "platform/os/ProcessDeadline.h"
-
-#include <QSocketNotifier>
+#include "platform/os/ProcessEnd.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -12,6 +10,10 @@ namespace {
 
 // The write end for the handler; one object at a time owns it.
 volatile sig_atomic_t theWakeFd = -1;
+
+// What the handler writes, and what the object writes to end its watcher.
+constexpr char SignalByte = 1;
+constexpr char StopByte = 0;
 
 sigset_t SignalSet(const int* numbers, std::size_t count) {
     sigset_t set;
@@ -25,21 +27,14 @@ sigset_t SignalSet(const int* numbers, std::size_t count) {
 
 CTerminationSignals::CTerminationSignals(std::function<void()> onSignal)
     : m_onSignal(std::move(onSignal)) {
-    if (pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (pipe2(m_pipe, O_CLOEXEC) != 0)
         return;
+    // The handler must never wait for the watcher.
+    fcntl(m_pipe[1], F_SETFL, O_NONBLOCK);
     theWakeFd = m_pipe[1];
-    m_notifier = new QSocketNotifier(m_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
-        char bytes[16];
-        while (read(m_pipe[0], bytes, sizeof bytes) > 0) {
-        }
-        if (!m_ending) {
-            m_ending = true;
-            EndProcessAfter(ProcessEndLimit, 1);
-        }
-        if (m_onSignal)
-            m_onSignal();
-    });
+    // Started while the signals are still held, so that it keeps them held and the handler
+    // never interrupts it.
+    m_watcher = std::thread([this] { Watch(); });
 
     struct sigaction action = {};
     action.sa_handler = &CTerminationSignals::Handler;
@@ -63,15 +58,37 @@ CTerminationSignals::~CTerminationSignals() {
     for (std::size_t i = 0; i < std::size(Signals); ++i)
         sigaction(Signals[i], &m_previous[i], nullptr);
     theWakeFd = -1;
+    while (write(m_pipe[1], &StopByte, 1) < 0 && errno == EINTR) {
+    }
+    m_watcher.join();
     close(m_pipe[0]);
     close(m_pipe[1]);
 }
 
+void CTerminationSignals::Watch() {
+    for (;;) {
+        char byte = StopByte;
+        const ssize_t got = read(m_pipe[0], &byte, 1);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got != 1 || byte == StopByte)
+            return;
+        BeginProcessEnd();
+        // Every loop of the window's thread ends, a dialog's too, so each signal is passed on.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_onSignal)
+                    m_onSignal();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 void CTerminationSignals::Handler(int) {
     const int savedErrno = errno;
-    const char byte = 1;
     if (theWakeFd >= 0) {
-        [[maybe_unused]] const ssize_t written = write(theWakeFd, &byte, 1);
+        [[maybe_unused]] const ssize_t written = write(theWakeFd, &SignalByte, 1);
     }
     errno = savedErrno;
 }

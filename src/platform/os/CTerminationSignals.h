@@ -4,15 +4,15 @@
 
 #include <csignal>
 #include <functional>
-
-class QSocketNotifier;
+#include <thread>
 
 // Ends the program in order when the session or the user asks for it by a signal (SIGTERM,
-// SIGINT, SIGHUP), as a desktop program ends with the session: the handler only wakes the GUI
-// thread, which runs the reaction. An end that has not come within ProcessEndLimit of the first
-// signal ends the process at once, with status 1. The database engine catches these signals
-// once it is attached, so the handlers are installed after the connection and the engine's are
-// put back when the object goes.
+// SIGINT, SIGHUP), as a desktop program ends with the session. The handler only wakes a
+// thread of the object's own, which takes the end at once whatever the window's thread is
+// doing (BeginProcessEnd: the limit armed, every run asked to stop) and then has the reaction
+// run on the window's thread. The database engine catches these signals once it is attached,
+// so the handlers are installed after the connection and the engine's are put back when the
+// object goes.
 class CTerminationSignals : public QObject {
     Q_OBJECT
 public:
@@ -29,11 +29,11 @@ public:
 
 private:
     static void Handler(int signal);
+    void Watch();
 
     static constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
     struct sigaction m_previous[std::size(Signals)] = {};
     int m_pipe[2] = {-1, -1};
-    QSocketNotifier* m_notifier = nullptr;
+    std::thread m_watcher;
     std::function<void()> m_onSignal;
-    bool m_ending = false;
 };

@@ -10,3 +10,7 @@ inline constexpr std::chrono::milliseconds ProcessEndLimit{3000};
 // resort that keeps an end from waiting for ever on a thread or a library that does not return.
 // Nothing runs at that moment, neither exit handlers nor destructors.
 void EndProcessAfter(std::chrono::milliseconds delay, int status);
+
+// EndProcessAfter(ProcessEndLimit, status) at the first call only: the limit runs from the
+// moment the end began, however many ways it comes in afterwards.
+void ArmProcessEndLimit(int status);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class CHangUpWatch;
 class CTerminationSignals;
 
 namespace BriselScript {
@@ -21,6 +22,7 @@ public:
     void InitInstance();
 
 private:
+    std::unique_ptr<CHangUpWatch> m_displayWatch;
     std::unique_ptr<CTerminationSignals> m_signals;
     std::unique_ptr<BriselScript::CMainFrame> m_mainFrame;
 };
