@@ -24,6 +24,8 @@ const BriselText texts[] = {
     S(241, "Probna veza nije uspela.\n\n%s"),
     S(242, "Datoteke baza (*.db *.sqlite *.sqlite3 *.DB *.SQLITE *.SQLITE3)"),
     S(243, "Sve datoteke (*)"),
+    S(245, "Niska za povezivanje nije potpuna: vrednost koja počinje sa \"{\" nema zatvarajuću "
+           "\"}\"."),
 
     // Dialogs 158, 206: connection pages
     L(158, 1073, "&Baza podataka"),

@@ -23,6 +23,8 @@ const BriselText texts[] = {
     S(241, "Test connection failed.\n\n%s"),
     S(242, "Database files (*.db *.sqlite *.sqlite3 *.DB *.SQLITE *.SQLITE3)"),
     S(243, "All files (*)"),
+    S(245, "The connection string is incomplete: a value that begins with \"{\" has no closing "
+           "\"}\"."),
 
     // Dialogs 158, 206: connection pages
     L(158, 1073, "&Database"),

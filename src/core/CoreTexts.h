@@ -45,6 +45,8 @@ inline constexpr unsigned BackupWrongVersion = 32891;
 // A register dialog's change found its row gone: "Nothing was changed: "%s" is no longer in
 // the database."
 inline constexpr unsigned NothingChangedGone = 33100;
+// A connection string that ends inside a value's braces, refused before it is connected with.
+inline constexpr unsigned UnclosedBrace = 245;
 
 // Column titles and formats shared by lists and reports
 inline constexpr unsigned IdColumn = 202;

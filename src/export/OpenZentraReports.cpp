@@ -1,7 +1,9 @@
 #include "export/OpenZentraReports.h"
 
+#include "core/ConnectionStringFault.h"
 #include "platform/odbc/CConnectionString.h"
 #include "platform/odbc/COdbcConnection.h"
+#include "platform/odbc/COdbcException.h"
 
 namespace {
 
@@ -12,6 +14,8 @@ const QString WholeTransaction = QStringLiteral("7.4-1");
 } // namespace
 
 void OpenZentraReports(COdbcConnection& connection, const QString& connectionString) {
+    if (const QString fault = ConnectionStringFault(connectionString); !fault.isEmpty())
+        throw COdbcException(fault.toStdString());
     connection.Open(connectionString);
     const QString wanted = ZentraReportsConnectionString(connection.DriverName(), connectionString);
     if (wanted == connectionString)

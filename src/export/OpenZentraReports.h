@@ -4,7 +4,8 @@
 
 class COdbcConnection;
 
-// Opens the connection to ZentraReports for one export.
+// Opens the connection to ZentraReports for one export; a string that ends inside braces is
+// refused before anything is connected.
 void OpenZentraReports(COdbcConnection& connection, const QString& connectionString);
 
 // The connection string to reach ZentraReports with through the driver of that file name.

@@ -157,4 +157,19 @@ TEST_F(ExportCommandsTest, APasswordHoldingABraceIsShownMaskedAndKeptForTheNextD
     EXPECT_EQ(UnprotectString(*stored), connectionString);
 }
 
+TEST_F(ExportCommandsTest, AConnectionStringEndingInsideBracesIsRefusedWithAMessage) {
+    PrepareDatabase();
+    ASSERT_TRUE(Start());
+    AnswerDownloadDialog(m_zentra.ConnectionString() + ";PWD={x");
+    Frame().Trigger(ZRDownload);
+    const std::vector<Box> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The connection string is incomplete: a value that begins with "
+                             "\"{\" has no closing \"}\".\n\nNothing was exported to "
+                             "ZentraReports.");
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(m_zentra.Received(), QStringList());
+    Finish();
+}
+
 } // namespace

@@ -160,6 +160,24 @@ TEST_F(ZRExportTest, ADatabaseThatCannotBeOpenedFailsBeforeBriselDbIsRead) {
     }
 }
 
+TEST_F(ZRExportTest, AStringEndingInsideBracesIsRefusedBeforeAnythingIsConnected) {
+    AddUse("0001", "4E00001234567801", "2024-01-31 08:00:00", Break, "2024-01-31 08:05:00");
+    QTemporaryDir nowhere;
+    // Not the driver manager's own parse error for the first, nor for the second that its
+    // driver is missing.
+    for (const QString& connectionString :
+         {m_zentra.ConnectionString() + ";PWD={x",
+          "DRIVER=" + nowhere.filePath("gone.so") + ";PWD= {x}};UID=me"}) {
+        SCOPED_TRACE(connectionString.toStdString());
+        m_settings.connectionString = connectionString;
+        const ZRExportResult result = Run();
+        EXPECT_EQ(result.failure, "The connection string is incomplete: a value that begins "
+                                  "with \"{\" has no closing \"}\".");
+        EXPECT_EQ(result.count, 0);
+    }
+    EXPECT_EQ(m_zentra.Received(), QStringList());
+}
+
 TEST_F(ZRExportTest, APasswordHoldingBracesSemicolonsAndBlanksLogsIn) {
     AddUse("0001", "4E00001234567801", "2024-01-31 08:00:00", Break, "2024-01-31 08:05:00");
     const PgTestRole role(QString::fromUtf8(" Se}cr;et {Šž}= "));

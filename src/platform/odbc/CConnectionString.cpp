@@ -10,9 +10,11 @@ bool SameKey(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Only where the text could not be read back otherwise: not every driver takes braces.
+// Only where the text could not be read back otherwise: not every driver takes braces. A
+// reader skips the blanks before a value, so a brace after them opens one too.
 bool NeedsBraces(const QString& value) {
-    return value.contains(';') || value.contains('}') || value.startsWith('{');
+    return value.contains(';') || value.contains('}') ||
+           QStringView(value).trimmed().startsWith('{');
 }
 
 // Inside braces a "}" is written twice.
@@ -21,8 +23,8 @@ QString Braced(const QString& value) {
 }
 
 // The value in braces that opens at `open`; `end` is set past its closing brace, or to the end
-// of a text that never closes it.
-QString ReadBraced(const QString& text, qsizetype open, qsizetype& end) {
+// of a text that never closes it, and `closed` says which.
+QString ReadBraced(const QString& text, qsizetype open, qsizetype& end, bool& closed) {
     QString value;
     qsizetype at = open + 1;
     while (at < text.size()) {
@@ -33,11 +35,13 @@ QString ReadBraced(const QString& text, qsizetype open, qsizetype& end) {
                 continue;
             }
             end = at + 1;
+            closed = true;
             return value;
         }
         value += text[at++];
     }
     end = text.size();
+    closed = false;
     return value;
 }
 
@@ -62,7 +66,9 @@ CConnectionString::CConnectionString(const QString& text) {
             ++start;
         qsizetype end;
         if (start < text.size() && text[start] == '{') {
-            attribute.value = ReadBraced(text, start, end);
+            bool closed = true;
+            attribute.value = ReadBraced(text, start, end, closed);
+            m_endsInsideBraces = !closed;
             attribute.from = start;
             attribute.to = end;
             const qsizetype next = text.indexOf(';', end);

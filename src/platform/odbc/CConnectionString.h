@@ -5,8 +5,9 @@
 #include <vector>
 
 // The attributes of an ODBC connection string: "KEY=value" pairs separated by ";", a value
-// in braces when it holds a ";" or a "}" or starts with "{", each "}" inside the braces
-// written "}}". Keys compare without case; the order of the attributes is kept.
+// in braces when it holds a ";" or a "}" or starts with "{" (blanks before it aside), each "}"
+// inside the braces written "}}". Keys compare without case; the order of the attributes is
+// kept.
 class CConnectionString {
 public:
     struct Attribute {
@@ -30,8 +31,13 @@ public:
     const std::vector<Attribute>& Attributes() const { return m_attributes; }
     QString Text() const;
 
+    // True when the parsed text ended inside a value's braces: the last value took in the rest,
+    // and whatever were added to the text would go into it too.
+    bool EndsInsideBraces() const { return m_endsInsideBraces; }
+
 private:
     qsizetype IndexOf(const QString& key) const;
 
     std::vector<Attribute> m_attributes;
+    bool m_endsInsideBraces = false;
 };

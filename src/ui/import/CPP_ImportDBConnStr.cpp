@@ -1,5 +1,6 @@
 #include "ui/import/CPP_ImportDBConnStr.h"
 
+#include "core/ConnectionStringFault.h"
 #include "import/CSourceCatalog.h"
 #include "import/ImportTexts.h"
 #include "platform/odbc/MaskConnectionString.h"
@@ -50,6 +51,10 @@ void CPP_ImportDBConnStr::OnSelectDatabase() {
 bool CPP_ImportDBConnStr::validatePage() {
     if (m_connectionString.isEmpty()) {
         CMessageBox::Show(this, LoadString(NoDatabase), QMessageBox::Critical);
+        return false;
+    }
+    if (const QString fault = ConnectionStringFault(m_connectionString); !fault.isEmpty()) {
+        CMessageBox::Show(this, fault, QMessageBox::Critical);
         return false;
     }
     bool opened = false;

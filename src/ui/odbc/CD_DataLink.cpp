@@ -1,5 +1,6 @@
 #include "ui/odbc/CD_DataLink.h"
 
+#include "core/ConnectionStringFault.h"
 #include "platform/odbc/COdbcConnection.h"
 #include "platform/odbc/COdbcEnvironment.h"
 #include "platform/odbc/COdbcException.h"
@@ -159,8 +160,9 @@ void CD_DataLink::BrowseFile() {
 }
 
 void CD_DataLink::TestConnection() {
-    QString failure;
-    {
+    // The other fields are braced as they need; the options are written by the user.
+    QString failure = ConnectionStringFault(m_options->text());
+    if (failure.isEmpty()) {
         CWaitCursor wait;
         try {
             COdbcConnection connection;

@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ValueCase{"Se}cr;et", "{Se}}cr;et}"}, ValueCase{"ab}cd;ef", "{ab}}cd;ef}"},
                       ValueCase{"a}b", "{a}}b}"}, ValueCase{"}", "{}}}"}, ValueCase{"}}", "{}}}}}"},
                       ValueCase{"x;", "{x;}"}, ValueCase{"{start", "{{start}"},
-                      ValueCase{"{}", "{{}}}"}, ValueCase{"in{side", "in{side"},
+                      ValueCase{"{}", "{{}}}"}, ValueCase{" {x", "{ {x}"},
+                      ValueCase{"  {", "{  {}"}, ValueCase{"in{side", "in{side"},
                       ValueCase{"a=b=c", "a=b=c"}, ValueCase{" padded ", " padded "},
                       ValueCase{"two words", "two words"}, ValueCase{"Šifra čćžđ", "Šifra čćžđ"},
                       ValueCase{"Ž}; ={", "{Ž}}; ={}"}));
@@ -172,5 +173,27 @@ TEST(ConnectionString, ABraceLeftOpenTakesTheRestOfTheText) {
     const CConnectionString parsed("DSN=a;PWD={se}}cret;UID=me");
     EXPECT_EQ(parsed.Value("PWD"), "se}cret;UID=me");
     EXPECT_FALSE(parsed.Has("UID"));
+    EXPECT_TRUE(parsed.EndsInsideBraces());
     EXPECT_EQ(MaskConnectionString("DSN=a;PWD={se}}cret;UID=me"), "DSN=a;PWD=********");
+}
+
+TEST(ConnectionString, KnowsWhetherItEndsInsideBraces) {
+    const struct {
+        const char* text;
+        bool open;
+    } cases[] = {
+        {"DSN=a;PWD={x", true},
+        {"DSN=a;PWD= {x", true},
+        {"DSN=a;PWD={x}}", true},
+        {"DSN=a;PWD={x};UID={me", true},
+        {"DSN=a;PWD={x}", false},
+        {"DSN=a;PWD={x}}}", false},
+        {"DSN=a;PWD=in{side", false},
+        {"DSN=a;PWD={x};UID=me", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CConnectionString(c.text).EndsInsideBraces(), c.open);
+    }
 }

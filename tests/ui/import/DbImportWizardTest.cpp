@@ -91,6 +91,24 @@ protected:
         return finished;
     }
 
+    // Next on the connection page stays there; Select... with the file given, then Next, goes
+    // on only to a source that opens. The wizard is cancelled then.
+    void RetrySource(const QString& file, bool opens) {
+        const bool finished =
+            Run(ImportTarget::Units, {PlayWizard([opens](QWizard& wizard) {
+                                          wizard.next();
+                                          QWizardPage* page = wizard.currentPage();
+                                          wizard.next();
+                                          EXPECT_EQ(wizard.currentPage(), page);
+                                          ClickButton(*page, "&Select...");
+                                          wizard.next();
+                                          EXPECT_EQ(wizard.currentPage() != page, opens);
+                                          wizard.reject();
+                                      }),
+                                      ChooseDatabase(file)});
+        EXPECT_FALSE(finished);
+    }
+
     // The texts of the message boxes shown since the last call.
     QStringList Messages() {
         QStringList texts;
@@ -178,24 +196,18 @@ TEST_F(DbImportWizardTest, ANewSourceListsItsTablesAndTheColumnsOfTheTableSelect
 
 TEST_F(DbImportWizardTest, NextNeedsASourceThatOpens) {
     params.connectionString.clear();
-    CConnectionString unreachable(first.ConnectionString());
-    unreachable.Set("DATABASE", first.Path() + ".missing/x.db");
-    const bool finished =
-        Run(ImportTarget::Units, {PlayWizard([&](QWizard& wizard) {
-                                      wizard.next();
-                                      QWizardPage* page = wizard.currentPage();
-                                      wizard.next();
-                                      EXPECT_EQ(wizard.currentPage(), page);
-                                      ClickButton(*page, "&Select...");
-                                      wizard.next();
-                                      EXPECT_EQ(wizard.currentPage(), page);
-                                      wizard.reject();
-                                  }),
-                                  ChooseDatabase(first.Path() + ".missing/x.db")});
-    EXPECT_FALSE(finished);
+    RetrySource(first.Path() + ".missing/x.db", false);
     EXPECT_EQ(Messages(),
               (QStringList{"No database specified.", "Unable to connect to database."}));
     EXPECT_TRUE(params.connectionString.isEmpty());
+}
+
+TEST_F(DbImportWizardTest, NextRefusesAStringEndingInsideBracesUntilTheSourceIsChosenAgain) {
+    // Not just that it can't be connected to.
+    params.connectionString = first.ConnectionString() + ";PWD={x";
+    RetrySource(first.Path(), true);
+    EXPECT_EQ(Messages(), QStringList{"The connection string is incomplete: a value that begins "
+                                      "with \"{\" has no closing \"}\"."});
 }
 
 TEST_F(DbImportWizardTest, TheUnitsWizardHandsOverTheIButtonAndTheValidFromItStartedWith) {

@@ -62,15 +62,24 @@ TEST_F(DataLinkDialog, TestConnectionSaysWhetherTheSourceOpens) {
     QTemporaryDir missing;
     struct {
         QString connectionString;
+        QString options; // as typed
         QMessageBox::Icon icon;
         QString text;
     } cases[] = {
-        {source.ConnectionString(), QMessageBox::Information, "Test connection succeeded."},
-        {"DRIVER=" + missing.filePath("gone.so"), QMessageBox::Critical,
+        {source.ConnectionString(), {}, QMessageBox::Information, "Test connection succeeded."},
+        {"DRIVER=" + missing.filePath("gone.so"),
+         {},
+         QMessageBox::Critical,
          "Test connection failed.\n\n"},
+        // The source would open: the option's value takes in the rest.
+        {source.ConnectionString(), "Opt={x;y=z", QMessageBox::Critical,
+         "Test connection failed.\n\nThe connection string is incomplete: a value that begins "
+         "with \"{\" has no closing \"}\"."},
     };
     for (const auto& c : cases) {
         CD_DataLink dialog(c.connectionString);
+        if (!c.options.isEmpty())
+            Child<QLineEdit>(dialog, "options")->setText(c.options);
         MessageBoxRecorder boxes;
         ClickButton(dialog, "&Test Connection");
         const auto messages = boxes.Take();
