@@ -290,7 +290,7 @@ void C_BriselDoc::OnImportUnitsFromDB() {
 }
 
 template <class Params>
-void C_BriselDoc::Import(ImportTarget target, const DocContext::RememberedImport& remembered) {
+void C_BriselDoc::Import(ImportTarget target, const RememberedImport& remembered) {
     Params params;
     SourceOf(params) = remembered.source;
     params.validFromDate = remembered.validFromDate;
@@ -303,7 +303,7 @@ void C_BriselDoc::Import(ImportTarget target, const DocContext::RememberedImport
     remembered.source = SourceOf(params);
     remembered.validFromDate = params.validFromDate;
     remembered.validFromTime = params.validFromTime;
-    m_imports.SaveTerms();
+    remembered.Save(m_context.settings);
     RunImport(target, params);
 }
 

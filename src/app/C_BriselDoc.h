@@ -99,8 +99,7 @@ private:
     // Shown when a command needs a register that holds nothing yet.
     void ReportNoneFound(const QString& pluralTerm);
     // A wizard that starts from the remembered choices; Finish keeps them and runs the import.
-    template <class Params>
-    void Import(ImportTarget target, const DocContext::RememberedImport& remembered);
+    template <class Params> void Import(ImportTarget target, const RememberedImport& remembered);
     void RunImport(ImportTarget target, const TextImportParams& params);
     void RunImport(ImportTarget target, const DbImportParams& params);
 

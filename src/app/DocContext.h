@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CDateTimeValue.h"
+#include "app/RememberedImport.h"
 #include "platform/db/CDatabase.h"
 
 #include <QString>
@@ -14,13 +14,6 @@ struct Terms;
 // connection and the program folder, the terms and the rights in use, the settings store, the
 // choices its commands remember for the next time and the locks it shares with its workers.
 struct DocContext {
-    // The choices an import wizard starts from and keeps when it ends with Finish.
-    struct RememberedImport {
-        QString& source; // the file or the connection string
-        CDateTimeValue& validFromDate;
-        CDateTimeValue& validFromTime;
-    };
-
     // The process's own: what the start-up set up in the globals.
     static DocContext OfProcess();
 
@@ -35,6 +28,7 @@ struct DocContext {
     // The report workers, which backup and restore wait for.
     CDatabaseWorkers& databaseWorkers;
 
+    // Kept in the settings store when a wizard ends with Finish.
     RememberedImport textImport;
     RememberedImport dbImport;
     QString& reportTitle;

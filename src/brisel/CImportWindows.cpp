@@ -1,6 +1,5 @@
 #include "brisel/CImportWindows.h"
 
-#include "brisel/C_BriselApp.h"
 #include "ui/CMainFrame.h"
 #include "ui/import/RunDbImportWizard.h"
 #include "ui/import/RunTextImportWizard.h"
@@ -14,7 +13,7 @@ constexpr int ProgressPaintMs = 50;
 
 } // namespace
 
-CImportWindows::CImportWindows(C_BriselApp& app, CMainFrame& frame) : m_app(app), m_frame(frame) {
+CImportWindows::CImportWindows(CMainFrame& frame) : m_frame(frame) {
     m_progressTimer.setInterval(ProgressPaintMs);
     m_progressTimer.callOnTimeout([this] { PaintProgress(); });
 }
@@ -24,10 +23,6 @@ CImportWindows::~CImportWindows() = default;
 bool CImportWindows::RunTextImportWizard(ImportTarget target, const QString& pluralTerm,
                                          TextImportParams& params) {
     return ::RunTextImportWizard(target, pluralTerm, params, &m_frame);
-}
-
-void CImportWindows::SaveTerms() {
-    m_app.SaveTerms();
 }
 
 bool CImportWindows::RunDbImportWizard(ImportTarget target, const QString& pluralTerm,

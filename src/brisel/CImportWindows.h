@@ -10,13 +10,12 @@
 
 class CD_Info;
 class CMainFrame;
-class C_BriselApp;
 
-// The import windows of the document: the wizards shown over the main window, the choices
-// kept through the application, and the progress box.
+// The import windows of the document: the wizards shown over the main window and the progress
+// box.
 class CImportWindows : public CImportUi {
 public:
-    CImportWindows(C_BriselApp& app, CMainFrame& frame);
+    explicit CImportWindows(CMainFrame& frame);
     ~CImportWindows() override;
 
     CImportWindows(const CImportWindows&) = delete;
@@ -24,7 +23,6 @@ public:
 
     bool RunTextImportWizard(ImportTarget target, const QString& pluralTerm,
                              TextImportParams& params) override;
-    void SaveTerms() override;
     bool RunDbImportWizard(ImportTarget target, const QString& pluralTerm,
                            DbImportParams& params) override;
     void ShowProgressBox(const QString& text) override;
@@ -33,7 +31,6 @@ public:
 private:
     void PaintProgress();
 
-    C_BriselApp& m_app;
     CMainFrame& m_frame;
     std::unique_ptr<CD_Info> m_progressBox;
     // The import's thread leaves its latest text here; the GUI thread shows it.

@@ -1,6 +1,7 @@
 #include "brisel/C_BriselApp.h"
 
 #include "app/C_BriselDoc.h"
+#include "app/RememberedImport.h"
 #include "brisel/CExportWindows.h"
 #include "brisel/CFrameCommands.h"
 #include "brisel/CFrameDocUi.h"
@@ -176,7 +177,7 @@ void C_BriselApp::CreateDocument() {
     m_frame->SetView(view);
 
     m_docUi = std::make_unique<CFrameDocUi>(*m_frame, theTerms, theDatabase);
-    m_importWindows = std::make_unique<CImportWindows>(*this, *m_frame);
+    m_importWindows = std::make_unique<CImportWindows>(*m_frame);
     m_reportWindows = std::make_unique<CReportWindows>();
     m_exportWindows = std::make_unique<CExportWindows>(*m_frame);
     m_document = std::make_unique<C_BriselDoc>(*m_docUi, *m_importWindows, *m_reportWindows,
@@ -272,14 +273,8 @@ void C_BriselApp::LoadTerms() {
             TermKey(keys.name, english),
             QString::fromUtf8(english ? keys.englishDefault : keys.serbianDefault));
     ReportTitle = settings.GetString(TermKey("RepTitle", english), QStringLiteral("Brisel Report"));
-    LastImportFile = settings.GetString(QStringLiteral("ImportFile"), QString());
-    LastImportConnStr = settings.GetString(QStringLiteral("ImportDB"), QString());
-    LastFileImportDate =
-        settings.GetDateTime(QStringLiteral("LastFileDate"), CDateTimeValue::CurrentDateTime());
-    LastFileImportTime = settings.GetDateTime(QStringLiteral("LastFileTime"), CDateTimeValue());
-    LastDbImportDate =
-        settings.GetDateTime(QStringLiteral("LastDBDate"), CDateTimeValue::CurrentDateTime());
-    LastDbImportTime = settings.GetDateTime(QStringLiteral("LastDBTime"), CDateTimeValue());
+    RememberedImport::OfTextImports().Load(settings);
+    RememberedImport::OfDbImports().Load(settings);
     m_termsLoaded = true;
 }
 
@@ -289,12 +284,8 @@ void C_BriselApp::SaveTerms() {
     for (const TermKeys& keys : TermSettings)
         settings.SetString(TermKey(keys.name, english), theTerms.*keys.term);
     settings.SetString(TermKey("RepTitle", english), ReportTitle);
-    settings.SetString(QStringLiteral("ImportFile"), LastImportFile);
-    settings.SetString(QStringLiteral("ImportDB"), LastImportConnStr);
-    settings.SetDateTime(QStringLiteral("LastFileDate"), LastFileImportDate);
-    settings.SetDateTime(QStringLiteral("LastFileTime"), LastFileImportTime);
-    settings.SetDateTime(QStringLiteral("LastDBDate"), LastDbImportDate);
-    settings.SetDateTime(QStringLiteral("LastDBTime"), LastDbImportTime);
+    RememberedImport::OfTextImports().Save(settings);
+    RememberedImport::OfDbImports().Save(settings);
 }
 
 void C_BriselApp::OnAppAbout() {

@@ -16,9 +16,6 @@ public:
     // from the given choices. True when it ended with Finish; the choices are then the user's.
     virtual bool RunTextImportWizard(ImportTarget target, const QString& pluralTerm,
                                      TextImportParams& params) = 0;
-    // Writes the remembered choices, with the terms, to the settings store.
-    virtual void SaveTerms() = 0;
-
     // The database import wizard, as the text one: true when it ended with Finish.
     virtual bool RunDbImportWizard(ImportTarget target, const QString& pluralTerm,
                                    DbImportParams& params) = 0;

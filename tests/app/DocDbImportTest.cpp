@@ -3,6 +3,7 @@
 #include "support/odbc/SqliteTestSource.h"
 
 #include "core/Globals.h"
+#include "core/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST_F(DocDbImportTest, TheWizardStartsFromTheRememberedChoicesAndCancelKeepsThe
     EXPECT_EQ(shown.params.validFromDate, RememberedDate);
     EXPECT_EQ(shown.params.validFromTime, RememberedTime);
 
-    EXPECT_EQ(imports.saves, 0);
+    EXPECT_EQ(Settings::Instance().GetString("ImportDB", "none"), "none");
     EXPECT_EQ(LastImportConnStr, "DSN=Remembered");
     EXPECT_EQ(LastDbImportDate, RememberedDate);
     EXPECT_EQ(ui.Events(), QStringList());
@@ -64,15 +65,12 @@ TEST_F(DocDbImportTest, TheWizardStartsFromTheRememberedChoicesAndCancelKeepsThe
 TEST_F(DocDbImportTest, FinishKeepsTheChoicesBeforeTheSourceIsReadSoAFailedImportProposesThem) {
     const QString unreachable = "DRIVER=" + env.root() + "/missing.so";
     FinishWith(unreachable);
-    imports.onSaveTerms = [this, unreachable] {
-        EXPECT_EQ(LastImportConnStr, unreachable);
-        EXPECT_EQ(LastDbImportDate, ChosenDate);
-        EXPECT_EQ(LastDbImportTime, ChosenTime);
-        EXPECT_TRUE(imports.progressBox.isEmpty());
-    };
     document->OnImportCategoriesFromDB();
-    EXPECT_EQ(imports.saves, 1);
     EXPECT_EQ(Boxes(), QStringList{"error:Unable to connect to source database."});
+    Settings& settings = Settings::Instance();
+    EXPECT_EQ(settings.GetString("ImportDB", QString()), unreachable);
+    EXPECT_EQ(settings.GetDateTime("LastDBDate", CDateTimeValue()), ChosenDate);
+    EXPECT_EQ(settings.GetDateTime("LastDBTime", CDateTimeValue()), ChosenTime);
 
     imports.dbUser = [](DbImportParams&) { return false; };
     document->OnImportCategoriesFromDB();

@@ -3,6 +3,7 @@
 #include "support/import/ImportFiles.h"
 
 #include "core/Globals.h"
+#include "core/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST_F(DocImportTest, TheWizardStartsFromTheRememberedChoicesAndCancelKeepsThem)
     EXPECT_EQ(shown.params.validFromDate, RememberedDate);
     EXPECT_EQ(shown.params.validFromTime, RememberedTime);
 
-    EXPECT_EQ(imports.saves, 0);
+    EXPECT_EQ(Settings::Instance().GetString("ImportFile", "none"), "none");
     EXPECT_EQ(LastImportFile, env.root() + "/last.csv");
     EXPECT_EQ(LastFileImportDate, RememberedDate);
     EXPECT_EQ(LastFileImportTime, RememberedTime);
@@ -60,14 +61,11 @@ TEST_F(DocImportTest, TheWizardStartsFromTheRememberedChoicesAndCancelKeepsThem)
 TEST_F(DocImportTest, FinishKeepsTheChoicesBeforeTheFileIsReadSoAFailedImportProposesThem) {
     const QString missing = env.root() + "/missing.csv";
     FinishWith(missing);
-    imports.onSaveTerms = [this, missing] {
-        EXPECT_EQ(LastImportFile, missing);
-        EXPECT_EQ(LastFileImportDate, ChosenDate);
-        EXPECT_EQ(LastFileImportTime, ChosenTime);
-        EXPECT_EQ(ui.Events(), QStringList());
-    };
     document->OnImportUnitsFromText();
-    EXPECT_EQ(imports.saves, 1);
+    Settings& settings = Settings::Instance();
+    EXPECT_EQ(settings.GetString("ImportFile", QString()), missing);
+    EXPECT_EQ(settings.GetDateTime("LastFileDate", CDateTimeValue()), ChosenDate);
+    EXPECT_EQ(settings.GetDateTime("LastFileTime", CDateTimeValue()), ChosenTime);
     const QStringList boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith("error:" + missing + "\n")) << boxes[0].toStdString();

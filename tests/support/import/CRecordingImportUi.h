@@ -27,11 +27,9 @@ public:
 
     std::function<bool(TextImportParams&)> user = [](TextImportParams&) { return false; };
     std::function<bool(DbImportParams&)> dbUser = [](DbImportParams&) { return false; };
-    std::function<void()> onSaveTerms = [] {};
     std::vector<Wizard> wizards;
     std::vector<DbWizard> dbWizards;
     QStringList progressBox;
-    int saves = 0;
 
     bool RunTextImportWizard(ImportTarget target, const QString& pluralTerm,
                              TextImportParams& params) override {
@@ -42,10 +40,6 @@ public:
                            DbImportParams& params) override {
         dbWizards.push_back({target, pluralTerm, params});
         return dbUser(params);
-    }
-    void SaveTerms() override {
-        ++saves;
-        onSaveTerms();
     }
     void ShowProgressBox(const QString& text) override { progressBox << text; }
     void CloseProgressBox() override { progressBox << "closed"; }
