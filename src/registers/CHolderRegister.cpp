@@ -1,6 +1,7 @@
 #include "registers/CHolderRegister.h"
 
 #include "common/TextConversion.h"
+#include "platform/db/CDbException.h"
 #include "platform/db/GetFieldString.h"
 
 CHolderRegister::CHolderRegister(const HolderKind& kind, const DatabasePtr& database, LogSink log)
@@ -46,7 +47,7 @@ std::vector<HolderMedium> CHolderRegister::ReadMedia(const QString& holderId) {
 
 bool CHolderRegister::Listed(const QString& id) const {
     for (const Holder& holder : m_holders)
-        if (holder.id.compare(id, Qt::CaseInsensitive) == 0)
+        if (SameHolderId(holder.id, id, Qt::CaseInsensitive))
             return true;
     return false;
 }
@@ -61,7 +62,9 @@ CHolderRegister::Refusal CHolderRegister::CheckEdit(const Holder& old,
                                                     const Holder& entered) const {
     if (entered.id.isEmpty() || entered.name.isEmpty())
         return Refusal::Incomplete;
-    return entered.id != old.id && Listed(entered.id) ? Refusal::IdExists : Refusal::None;
+    return !SameHolderId(entered.id, old.id, Qt::CaseSensitive) && Listed(entered.id)
+               ? Refusal::IdExists
+               : Refusal::None;
 }
 
 bool CHolderRegister::ChangesOneRow(CStatement& statement) {
@@ -69,23 +72,38 @@ bool CHolderRegister::ChangesOneRow(CStatement& statement) {
     return statement.AffectedRows() == 1;
 }
 
-void CHolderRegister::Add(const Holder& holder) {
-    m_addHolder->Set(1, ToUtf8(holder.id));
-    m_addHolder->Set(2, ToUtf8(holder.name));
-    m_addHolder->Execute();
-    Log(QStringLiteral("%1 ADD ID=%2 NAME=%3")
-            .arg(QLatin1String(m_kind.holderWord), holder.id, holder.name));
+bool CHolderRegister::RunsUnlessKeyTaken(CStatement& statement) {
+    try {
+        statement.Execute();
+        return true;
+    } catch (const CDbException& error) {
+        if (error.GetCause() != CDbException::Cause::DuplicateKey)
+            throw;
+        return false;
+    }
 }
 
-bool CHolderRegister::Edit(const Holder& old, const Holder& entered) {
+CHolderRegister::Refusal CHolderRegister::Add(const Holder& holder) {
+    m_addHolder->Set(1, ToUtf8(holder.id));
+    m_addHolder->Set(2, ToUtf8(holder.name));
+    if (!RunsUnlessKeyTaken(*m_addHolder))
+        return Refusal::IdExists;
+    Log(QStringLiteral("%1 ADD ID=%2 NAME=%3")
+            .arg(QLatin1String(m_kind.holderWord), holder.id, holder.name));
+    return Refusal::None;
+}
+
+CHolderRegister::Refusal CHolderRegister::Edit(const Holder& old, const Holder& entered) {
     m_updateHolder->Set(1, ToUtf8(entered.id));
     m_updateHolder->Set(2, ToUtf8(entered.name));
     m_updateHolder->Set(3, ToUtf8(old.id));
-    if (!ChangesOneRow(*m_updateHolder))
-        return false;
+    if (!RunsUnlessKeyTaken(*m_updateHolder))
+        return Refusal::IdExists;
+    if (m_updateHolder->AffectedRows() != 1)
+        return Refusal::Gone;
     Log(QStringLiteral("%1 EDIT (%2, %3) => (%4, %5)")
             .arg(QLatin1String(m_kind.holderWord), old.id, old.name, entered.id, entered.name));
-    return true;
+    return Refusal::None;
 }
 
 bool CHolderRegister::Remove(const Holder& holder) {

@@ -18,8 +18,9 @@ class CHolderRegister {
 public:
     using LogSink = std::function<void(const QString& line)>;
 
-    // Why an entered holder is refused before anything is run.
-    enum class Refusal { None, Incomplete, IdExists };
+    // Why an entered holder is refused, before anything is run or by the database; Gone: the
+    // holder being changed is no longer there.
+    enum class Refusal { None, Incomplete, IdExists, Gone };
 
     CHolderRegister(const HolderKind& kind, const DatabasePtr& database, LogSink log);
 
@@ -40,14 +41,16 @@ public:
     // The holder's media by valid-from.
     std::vector<HolderMedium> ReadMedia(const QString& holderId);
 
-    // Both texts are needed, and an ID the list holds in any letter case is taken.
+    // Both texts are needed, and an ID the list holds in any letter case is taken; blanks at
+    // its end do not count, as for the database.
     Refusal CheckNew(const Holder& entered) const;
-    // As for a new holder, except that the holder may keep its own ID as it is.
+    // As for a new holder, except that the holder may keep its own ID.
     Refusal CheckEdit(const Holder& old, const Holder& entered) const;
 
-    void Add(const Holder& holder);
-    // False when no row had the old ID any more: nothing changed and nothing is logged.
-    bool Edit(const Holder& old, const Holder& entered);
+    // IdExists when the database holds the ID already (stored since the list was read);
+    // Gone when no row had the old ID any more. A refused change is not logged.
+    Refusal Add(const Holder& holder);
+    Refusal Edit(const Holder& old, const Holder& entered);
     bool Remove(const Holder& holder);
     // False when the register already assigns the medium from that moment on.
     bool AddMedium(const Holder& holder, const QString& mediaId, const CTimestamp& validFrom);
@@ -62,6 +65,8 @@ private:
     bool Listed(const QString& id) const;
     // Runs the statement and tells whether it changed exactly one row.
     static bool ChangesOneRow(CStatement& statement);
+    // Runs the statement; false when the database refused it for a key it holds already.
+    static bool RunsUnlessKeyTaken(CStatement& statement);
     void Log(const QString& line) const;
 
     const HolderKind& m_kind;

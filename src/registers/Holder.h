@@ -4,6 +4,10 @@
 
 #include <QString>
 
+// Whether two holder IDs are one to the database, for which blanks at the end of a text do
+// not count.
+bool SameHolderId(const QString& a, const QString& b, Qt::CaseSensitivity letterCase);
+
 // A category or a unit as the register lists it.
 struct Holder {
     QString id;

@@ -48,8 +48,8 @@ TEST_P(CHolderRegisterTest, ChangesShowAtOnceAndOnlyCommitKeepsThem) {
         log.clear();
         auto reg = Open();
         reg->LogOpened();
-        reg->Add({"3", "Cvijeta"});
-        ASSERT_TRUE(reg->Edit({"2", "Ben"}, {"20", "Benjamin"}));
+        ASSERT_EQ(reg->Add({"3", "Cvijeta"}), Refusal::None);
+        ASSERT_EQ(reg->Edit({"2", "Ben"}, {"20", "Benjamin"}), Refusal::None);
         ASSERT_TRUE(reg->AddMedium({"20", "Benjamin"}, "0900001234567802",
                                    CTimestamp(2026, 2, 1, 7, 30, 15)));
         ASSERT_TRUE(reg->Remove({"1", "Ana"}));
@@ -120,7 +120,7 @@ TEST_P(CHolderRegisterTest, ALongIdIsEditedWhole) {
     db.Execute(kind.addHolder, {longId.substr(0, 15), "Its first fifteen"});
     const auto reg = Open();
     const Holder old{QString::fromStdString(longId), "Long"};
-    ASSERT_TRUE(reg->Edit(old, {old.id, "Longer"}));
+    ASSERT_EQ(reg->Edit(old, {old.id, "Longer"}), Refusal::None);
     reg->Commit();
     EXPECT_EQ(StoredHolders(), (Rows{{"1", "Ana"},
                                      {"2", "Ben"},
@@ -134,7 +134,7 @@ TEST_P(CHolderRegisterTest, AChangeOfARowNoLongerThereChangesNothingAndIsNotLogg
     const HolderMedium medium{CTimestamp(2026, 1, 1, 8), "0900001234567802"};
     ASSERT_TRUE(reg->Remove(ana));
     log.clear();
-    EXPECT_FALSE(reg->Edit(ana, {"1", "Ana B."}));
+    EXPECT_EQ(reg->Edit(ana, {"1", "Ana B."}), Refusal::Gone);
     EXPECT_FALSE(reg->Remove(ana));
     EXPECT_FALSE(reg->RemoveMedium(ana, medium));
     EXPECT_TRUE(log.isEmpty()) << log.join("|").toStdString();
@@ -173,15 +173,64 @@ TEST_P(CHolderRegisterTest, AMediumInUseFromThatMomentIsRefusedWithoutALogLine) 
     EXPECT_TRUE(reg->ReadMedia("2").empty());
 }
 
-TEST_P(CHolderRegisterTest, DatabaseRefusalsCarryTheEnginesText) {
+TEST_P(CHolderRegisterTest, IdsAreComparedAsTheDatabaseComparesThem) {
+    db.Execute(kind.addHolder, {"ab", "Lower"});
+    const auto reg = Open();
+    // What the check says, and what the database says when it is asked all the same.
+    struct Case {
+        const char* typed;
+        Refusal checked;
+        Refusal stored;
+    } cases[] = {
+        {"2 ", Refusal::IdExists, Refusal::IdExists},
+        {"2   ", Refusal::IdExists, Refusal::IdExists},
+        {"ab ", Refusal::IdExists, Refusal::IdExists},
+        {" 2", Refusal::None, Refusal::None},
+        {"2\t", Refusal::None, Refusal::None},
+        {"2\u00A0", Refusal::None, Refusal::None},
+        {"AB", Refusal::IdExists, Refusal::None}, // letter case counts for the database only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const Holder entered{QString::fromUtf8(c.typed), "Typed"};
+        EXPECT_EQ(reg->CheckNew(entered), c.checked);
+        EXPECT_EQ(reg->CheckEdit({"1", "Ana"}, entered), c.checked);
+        EXPECT_EQ(reg->Add(entered), c.stored);
+    }
+    EXPECT_EQ(reg->CheckEdit({"1", "Ana"}, {"1 ", "Ana"}), Refusal::None) << "its own ID";
+    EXPECT_EQ(reg->CheckEdit({"2 ", "Ben"}, {"2", "Ben"}), Refusal::None) << "its own ID";
+    ASSERT_EQ(reg->Edit({"1", "Ana"}, {"1 ", "Ana"}), Refusal::None);
+    reg->Commit();
+    EXPECT_EQ(StoredHolders(), (Rows{{" 2", "Typed"},
+                                     {"1 ", "Ana"}, // kept as typed
+                                     {"2", "Ben"},
+                                     {"2\t", "Typed"},
+                                     {"2\u00A0", "Typed"},
+                                     {"AB", "Typed"},
+                                     {"ab", "Lower"}}));
+}
+
+TEST_P(CHolderRegisterTest, AnIdStoredSinceTheListWasReadIsRefusedByTheDatabase) {
+    const auto reg = Open();
+    db.Execute(kind.addHolder, {"3", "Elsewhere"});
+    const Holder entered{"3", "Cvijeta"};
+    ASSERT_EQ(reg->CheckNew(entered), Refusal::None);
+    EXPECT_EQ(reg->Add(entered), Refusal::IdExists);
+    ASSERT_EQ(reg->CheckEdit({"2", "Ben"}, entered), Refusal::None);
+    EXPECT_EQ(reg->Edit({"2", "Ben"}, entered), Refusal::IdExists);
+    EXPECT_TRUE(log.isEmpty()) << log.join("|").toStdString();
+    reg->Commit();
+    EXPECT_EQ(StoredHolders(), (Rows{{"1", "Ana"}, {"2", "Ben"}, {"3", "Elsewhere"}}));
+}
+
+TEST_P(CHolderRegisterTest, OtherDatabaseRefusalsCarryTheEnginesText) {
     const auto reg = Open();
     try {
-        reg->Add({"1", "Twice"}); // the key
-        FAIL() << "added a second holder 1";
+        reg->Add({QString(51, u'x'), "Too long"});
+        FAIL() << "added an ID longer than its column";
     } catch (const CDbException& error) {
-        EXPECT_NE(std::string(error.what()).find("PRIMARY"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("truncation"), std::string::npos) << error.what();
     }
-    EXPECT_THROW(reg->Add({QString(51, u'x'), "Too long"}), CDbException);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(reg->ReadHolders(), (std::vector<Holder>{{"1", "Ana"}, {"2", "Ben"}}));
 }

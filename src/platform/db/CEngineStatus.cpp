@@ -17,6 +17,12 @@ std::string Message(const ISC_STATUS* vector) {
     return message;
 }
 
+CDbException::Cause CauseOf(const ISC_STATUS* vector) {
+    const bool duplicate = vector[0] == isc_arg_gds &&
+                           (vector[1] == isc_unique_key_violation || vector[1] == isc_no_dup);
+    return duplicate ? CDbException::Cause::DuplicateKey : CDbException::Cause::Other;
+}
+
 } // namespace
 
 CEngineStatus::CEngineStatus() : BaseStatusWrapper(Engine::Master()->getStatus()) {}
@@ -27,5 +33,5 @@ CEngineStatus::~CEngineStatus() {
 
 void CEngineStatus::checkException(CEngineStatus* status) {
     if (status->isDirty() && (status->getState() & Firebird::IStatus::STATE_ERRORS) != 0)
-        throw CDbException(Message(status->getErrors()));
+        throw CDbException(Message(status->getErrors()), CauseOf(status->getErrors()));
 }

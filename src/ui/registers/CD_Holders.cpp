@@ -116,8 +116,9 @@ std::optional<Holder> CD_Holders::SelectedHolder() const {
     return Holder{item->text(0), item->text(1)};
 }
 
-std::optional<Holder> CD_Holders::AskEntry(const QString& title, const Holder& start,
-                                           const std::optional<Holder>& old) {
+void CD_Holders::Change(const QString& title, const Holder& start,
+                        const std::optional<Holder>& old) {
+    using Refusal = CHolderRegister::Refusal;
     CD_Entry entry(this);
     entry.SetTitle(title);
     entry.SetLimits(ColumnLength::HolderId, ColumnLength::HolderName);
@@ -125,45 +126,42 @@ std::optional<Holder> CD_Holders::AskEntry(const QString& title, const Holder& s
     entry.SetName(start.name);
     while (entry.exec() == QDialog::Accepted) {
         const Holder entered{entry.ID(), entry.Name()};
-        const CHolderRegister::Refusal refusal =
-            old ? m_register.CheckEdit(*old, entered) : m_register.CheckNew(entered);
-        if (refusal == CHolderRegister::Refusal::None)
-            return entered;
-        CMessageBox::Show(this,
-                          LoadString(refusal == CHolderRegister::Refusal::Incomplete
-                                         ? RegisterTexts::Incomplete
-                                         : RegisterTexts::IdTaken),
-                          QMessageBox::Critical);
+        Refusal refusal = old ? m_register.CheckEdit(*old, entered) : m_register.CheckNew(entered);
+        if (refusal == Refusal::None && !Run([&] {
+                refusal = old ? m_register.Edit(*old, entered) : m_register.Add(entered);
+            })) {
+            // The engine's text has been shown; the entry comes back over the lists read again.
+            Reload(old ? old->id : QString());
+            continue;
+        }
+        switch (refusal) {
+        case Refusal::None:
+            m_mediaId->clear();
+            Reload(entered.id);
+            return;
+        case Refusal::Gone: // no entry can change a holder that is not there
+            ShowNotFound(old->id);
+            Reload(old->id);
+            return;
+        case Refusal::Incomplete:
+        case Refusal::IdExists:
+            CMessageBox::Show(this,
+                              LoadString(refusal == Refusal::Incomplete ? RegisterTexts::Incomplete
+                                                                        : RegisterTexts::IdTaken),
+                              QMessageBox::Critical);
+            break;
+        }
     }
-    return std::nullopt;
 }
 
 void CD_Holders::OnAdd() {
-    const std::optional<Holder> entered =
-        AskEntry(FormatString(RegisterTexts::NewHolder, m_singular), {}, {});
-    if (!entered)
-        return;
-    Run([&] { m_register.Add(*entered); });
-    m_mediaId->clear();
-    Reload(entered->id);
+    Change(FormatString(RegisterTexts::NewHolder, m_singular), {}, std::nullopt);
 }
 
 void CD_Holders::OnEdit() {
     const std::optional<Holder> old = SelectedHolder();
-    if (!old)
-        return;
-    const std::optional<Holder> entered =
-        AskEntry(FormatString(RegisterTexts::EditHolder, m_singular), *old, old);
-    if (!entered)
-        return;
-    bool edited = false;
-    Run([&] {
-        edited = m_register.Edit(*old, *entered);
-        if (!edited)
-            ShowNotFound(old->id);
-    });
-    m_mediaId->clear();
-    Reload(edited ? entered->id : old->id);
+    if (old)
+        Change(FormatString(RegisterTexts::EditHolder, m_singular), *old, old);
 }
 
 void CD_Holders::OnRemove() {

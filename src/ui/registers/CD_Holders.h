@@ -43,9 +43,9 @@ private:
     // Both media columns show their whole texts.
     void FitMediaColumns();
     std::optional<Holder> SelectedHolder() const;
-    // Asks until the entry is complete and its ID free; nothing when the user gave up.
-    std::optional<Holder> AskEntry(const QString& title, const Holder& start,
-                                   const std::optional<Holder>& old);
+    // Adds the entered holder, or changes the old one into it. Until the user gives up, each
+    // refusal is shown and the entry offered again as it was typed.
+    void Change(const QString& title, const Holder& start, const std::optional<Holder>& old);
     // The holders read again, and the one with that ID selected when it is listed.
     void Reload(const QString& selectId = {});
     void FillHolders(const QString& selectId);

@@ -149,6 +149,33 @@ TEST_F(CStatementTest, FailuresCarryTheEnginesText) {
     }
 }
 
+TEST_F(CStatementTest, AKeyHeldAlreadyIsToldFromOtherFailures) {
+    statement->ExecuteImmediate("create table k (id varchar(4) character set utf8 primary key, "
+                                "code varchar(4) character set utf8 unique)");
+    transaction->Commit();
+    transaction->Start();
+    statement->ExecuteImmediate("insert into k values ('a', 'x')");
+    const struct {
+        const char* sql;
+        CDbException::Cause cause;
+    } cases[] = {
+        {"insert into k values ('a ', 'y')", CDbException::Cause::DuplicateKey},
+        {"insert into k values ('b', 'x')", CDbException::Cause::DuplicateKey},
+        {"insert into k values ('c', 'toolong')", CDbException::Cause::Other},
+        {"insert into k values (null, 'z')", CDbException::Cause::Other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        try {
+            statement->ExecuteImmediate(c.sql);
+            ADD_FAILURE() << "not refused";
+        } catch (const CDbException& error) {
+            EXPECT_EQ(error.GetCause(), c.cause) << error.what();
+        }
+    }
+    EXPECT_EQ(CDbException("the layer's own").GetCause(), CDbException::Cause::Other);
+}
+
 TEST_F(CStatementTest, MisuseIsRefusedWithoutReachingTheEngine) {
     std::int32_t id = 0;
     EXPECT_THROW(statement->Execute(), CDbException); // not prepared

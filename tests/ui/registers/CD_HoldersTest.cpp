@@ -5,6 +5,7 @@
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/MessageBoxRecorder.h"
 #include "support/gui/ModalDialogHandler.h"
+#include "support/gui/SerbianTexts.h"
 #include "support/gui/TestApplication.h"
 #include "support/gui/WidgetTexts.h"
 #include "support/registers/HolderTables.h"
@@ -20,6 +21,8 @@
 #include <QTimeEdit>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using Rows = TestDatabase::Rows;
 
@@ -51,9 +54,11 @@ ModalDialogHandler::Handler Paste(const QString& id, const QString& name) {
 }
 
 // Keeps what the entry dialog offers and cancels it.
-ModalDialogHandler::Handler Offered(QString& id) {
-    return [&id](QWidget* dialog) {
+ModalDialogHandler::Handler Offered(QString& id, QString* name = nullptr) {
+    return [&id, name](QWidget* dialog) {
         id = dialog->findChildren<QLineEdit*>().value(0)->text();
+        if (name)
+            *name = dialog->findChildren<QLineEdit*>().value(1)->text();
         PressButton(*qobject_cast<QDialog*>(dialog), QDialogButtonBox::RejectRole);
     };
 }
@@ -203,6 +208,61 @@ TEST_P(CD_HoldersTest, AnEntryIsOfferedAgainUntilItIsCompleteAndItsIdFree) {
     EXPECT_EQ(StoredHolders(), (Rows{{"1", "Ana"}, {"2", "Ben"}, {"ab", "Renamed"}}));
 }
 
+TEST_P(CD_HoldersTest, AnIdTheDatabaseHoldsIsRefusedInEachLanguageAndItsEntryOfferedAgain) {
+    const struct {
+        bool serbian;
+        const char* add;
+        const char* edit;
+        const char* taken;
+    } languages[] = {
+        {false, "&Add", "Edit", "ID already exists."},
+        {true, "&Dodaj", "Izmeni", "ID ve\u0107 postoji."},
+    };
+    const struct {
+        const char* what;
+        bool edit; // of holder 2
+        const char* typed;
+    } cases[] = {
+        {"a blank after a listed ID", false, "1 "},
+        {"blanks after a listed ID", true, "1   "},
+        {"a blank after a listed ID in other letters", false, "aB "},
+        {"an ID stored since the list was read", false, "3"},
+        {"an ID stored since the list was read", true, "3"},
+    };
+    db.Execute(kind.addHolder, {"Ab", "Lower"});
+    MessageBoxRecorder boxes;
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.serbian ? "Serbian" : "English");
+        std::optional<SerbianTexts> texts;
+        if (language.serbian)
+            texts.emplace();
+        log.clear();
+        const auto dialog = Open();
+        db.Execute(kind.addHolder, {"3", "Elsewhere"});
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            if (c.edit)
+                Select(HolderList(*dialog), "2");
+            QString id;
+            QString name;
+            Click(*dialog, c.edit ? language.edit : language.add,
+                  {Enter(c.typed, "Cvijeta"), Offered(id, &name)});
+            const auto shown = boxes.Take();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].text, QString::fromUtf8(language.taken));
+            EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+            EXPECT_EQ(id, c.typed);
+            EXPECT_EQ(name, "Cvijeta");
+            EXPECT_EQ(Listed(HolderList(*dialog)), (QStringList{"1|Ana", "2|Ben", "Ab|Lower"}));
+        }
+        EXPECT_EQ(log, QStringList{kind.registerWord});
+        PressButton(*dialog, QDialogButtonBox::AcceptRole);
+        EXPECT_EQ(StoredHolders(),
+                  (Rows{{"1", "Ana"}, {"2", "Ben"}, {"3", "Elsewhere"}, {"Ab", "Lower"}}));
+        db.Execute(kind.deleteHolder, {"3"});
+    }
+}
+
 TEST_P(CD_HoldersTest, AnIdLongerThanFifteenIsEditedWhole) {
     const std::string longId = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     db.Execute(kind.addHolder, {longId, "Long"});
@@ -333,25 +393,29 @@ TEST_P(CD_HoldersTest, APastedEntryKeepsWhatItsColumnsHoldAndIsStored) {
                     {keptId.toStdString(), keptName.toStdString()}}));
 }
 
-TEST_P(CD_HoldersTest, AChangeTheDatabaseRefusesIsShownAndTheListsAreReadAgain) {
+TEST_P(CD_HoldersTest, AChangeTheDatabaseRefusesIsShownAndItsEntryOfferedAgain) {
     RefuseLongerNames(db, kind);
     struct Case {
         const char* button;
         ModalDialogHandler::Handler entry;
+        QStringList typed;
     } cases[] = {
-        {"&Add", Enter("3", "Cvijeta")},
-        {"Edit", Enter("4", "Bena")},
+        {"&Add", Enter("3", "Cvijeta"), {"3", "Cvijeta"}},
+        {"Edit", Enter("4", "Bena"), {"4", "Bena"}},
     };
     MessageBoxRecorder boxes;
     const auto dialog = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         Select(HolderList(*dialog), "2");
-        Click(*dialog, c.button, {c.entry});
+        QString id;
+        QString name;
+        Click(*dialog, c.button, {c.entry, Offered(id, &name)});
         const auto shown = boxes.Take();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_TRUE(shown[0].text.contains("truncation")) << shown[0].text.toStdString();
         EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(QStringList({id, name}), c.typed) << "offered again";
         EXPECT_EQ(Listed(HolderList(*dialog)), (QStringList{"1|Ana", "2|Ben"}));
     }
     EXPECT_EQ(log, QStringList{kind.registerWord});
