@@ -1,15 +1,15 @@
 #include "ui/CHexEdit.h"
 
 #include "common/MediaId.h"
+#include "ui/CCharacterLimit.h"
 
 #include <QKeyEvent>
-#include <QValidator>
 
 namespace {
 
-class HexDigitsValidator : public QValidator {
+class HexDigitsValidator : public CCharacterLimit {
 public:
-    using QValidator::QValidator;
+    explicit HexDigitsValidator(QObject* parent) : CCharacterLimit(CHexEdit::MaxDigits, parent) {}
 
     State validate(QString& input, int& pos) const override {
         QString digits;
@@ -22,11 +22,9 @@ public:
             if (i < pos)
                 ++digitsBeforeCursor;
         }
-        if (digits.size() > CHexEdit::MaxDigits)
-            return Invalid;
         input = digits;
         pos = digitsBeforeCursor;
-        return Acceptable;
+        return CCharacterLimit::validate(input, pos);
     }
 };
 

@@ -3,9 +3,8 @@
 #include <QLineEdit>
 
 // The field in which a media ID is typed: hexadecimal digits only, small letters shown as
-// capitals, at most 16 of them. Whatever reaches it, typed or pasted by any way, is filtered
-// alike: other characters are dropped, and a change that would leave more than 16 digits is
-// refused.
+// capitals, at most 16 of them. Whatever reaches it, typed, pasted, dropped or set, is filtered
+// alike: other characters are dropped, and the digits beyond 16 are cut from what came in.
 class CHexEdit : public QLineEdit {
     Q_OBJECT
 public:

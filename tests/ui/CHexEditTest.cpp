@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 class CHexEditTest : public ::testing::Test {
@@ -43,7 +45,6 @@ TEST_F(CHexEditTest, PastedTextIsFilteredAlikeBeforeItsLengthCounts) {
         {"4e 00 00 12 34 56 78 01\n", "4E00001234567801"}, // 23 characters, 16 digits
         {"12-34:56.78", "12345678"},
         {"xyz", ""},
-        {"4E000012345678011", ""}, // one digit too many: nothing pasted
     };
     for (const Case& c : cases) {
         edit.clear();
@@ -56,6 +57,51 @@ TEST_F(CHexEditTest, PastedTextIsFilteredAlikeBeforeItsLengthCounts) {
     edit.clear();
     edit.insert("0000 1234");
     EXPECT_EQ(edit.text(), "00001234");
+}
+
+TEST_F(CHexEditTest, WhatGoesOverSixteenDigitsIsCutFromWhatCameIn) {
+    const struct {
+        const char* what;
+        const char* start;
+        int cursor;
+        const char* clipboard;
+        const char* text;
+    } cases[] = {
+        {"eighteen digits", "", 0, "4E00001234567801AB", "4E00001234567801"},
+        {"with blanks", "", 0, "4e 00 00 12 34 56 78 01 ab", "4E00001234567801"},
+        {"into digits", "ABCD", 2, "0123456789abcdef", "AB0123456789ABCD"},
+        {"at the end", "ABCD", 4, "0123456789abcdef", "ABCD0123456789AB"},
+        {"over a full field", "4E00001234567801", 16, "99", "4E00001234567801"},
+    };
+    // Dragged in from elsewhere and dropped behind the text.
+    const auto drop = [this](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint end(edit.width() - 1, edit.height() / 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &enter);
+        QDropEvent event(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &event);
+        ASSERT_TRUE(event.isAccepted());
+    };
+    edit.resize(400, edit.sizeHint().height());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        edit.setText(QString::fromLatin1(c.start));
+        edit.setCursorPosition(c.cursor);
+        QApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+        edit.setFocus();
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit.text(), c.text) << "pasted";
+        if (c.cursor == static_cast<int>(std::strlen(c.start))) {
+            edit.setText(QString::fromLatin1(c.start));
+            drop(QString::fromLatin1(c.clipboard)); // at the end of the text
+            EXPECT_EQ(edit.text(), c.text) << "dropped";
+        }
+    }
+    edit.setText("0123456789abcdef01");
+    EXPECT_EQ(edit.text(), "0123456789ABCDEF") << "set";
+    EXPECT_EQ(edit.cursorPosition(), 16);
 }
 
 TEST_F(CHexEditTest, TheSixteenthDigitIsTheLast) {
