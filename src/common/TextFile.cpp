@@ -1,8 +1,7 @@
 #include "common/TextFile.h"
 
-#include <QFile>
+#include "common/RegularFile.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,7 +27,7 @@ TextFileEncoding GetTextFileEncoding(const QString& path) {
     const auto fail = [&path] {
         throw std::system_error(errno, std::generic_category(), path.toStdString());
     };
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path);
     if (fd < 0)
         fail();
     unsigned char head[3] = {};

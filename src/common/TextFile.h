@@ -14,5 +14,5 @@ enum class TextFileEncoding : int {
 // position <= end.
 QString GetNextLine(const QString& text, qsizetype& position, qsizetype end);
 
-// Throws std::system_error when the file cannot be opened or read.
+// Throws std::system_error when the file cannot be opened or read, or is no regular file.
 TextFileEncoding GetTextFileEncoding(const QString& path);

@@ -1,5 +1,6 @@
 #include "import/CImportLineReader.h"
 
+#include "common/RegularFile.h"
 #include "common/TextConversion.h"
 #include "import/FileErrorText.h"
 
@@ -32,20 +33,21 @@ QString FromUtf8Strict(const QByteArray& bytes) {
 } // namespace
 
 bool CImportLineReader::Fail(const QString& reason) {
-    m_error = FileErrorText(m_file.fileName(), reason);
+    m_error = FileErrorText(m_path, reason);
     return false;
 }
 
 bool CImportLineReader::Open(const QString& path) {
-    m_file.setFileName(path);
+    m_path = path;
     TextFileEncoding encoding = TextFileEncoding::Ansi;
     try {
         encoding = GetTextFileEncoding(path);
     } catch (const std::system_error& error) {
         return Fail(QString::fromStdString(error.code().message()));
     }
-    if (!m_file.open(QIODevice::ReadOnly))
-        return Fail(m_file.errorString());
+    QString reason;
+    if (!OpenRegularFile(m_file, path, reason))
+        return Fail(reason);
     m_marked = encoding != TextFileEncoding::Ansi;
     return !m_marked || ReadMarkedText(encoding);
 }

@@ -27,6 +27,7 @@ private:
     bool ReadMarkedText(TextFileEncoding encoding);
     bool NextByteLine(QString& line);
 
+    QString m_path;
     QFile m_file;
     bool m_marked = false;
     QString m_text;

@@ -1,6 +1,7 @@
 #include "import/CRecordsImport.h"
 
 #include "common/CTextTokenizer.h"
+#include "common/RegularFile.h"
 #include "common/TextConversion.h"
 #include "core/CDocUi.h"
 #include "core/CDocWaitCursor.h"
@@ -62,9 +63,10 @@ void CRecordsImport::Run() {
     const QString path = m_ui.ChooseFile(RecordsChoice());
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_ui.ShowMessage(FileErrorText(path, file.errorString()), MessageIcon::Error);
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, path, reason)) {
+        m_ui.ShowMessage(FileErrorText(path, reason), MessageIcon::Error);
         return;
     }
     if (file.size() == 0) {

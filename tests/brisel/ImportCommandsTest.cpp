@@ -1,8 +1,12 @@
 #include "support/brisel/BriselAppFixture.h"
+#include "support/env/NamedPipe.h"
+#include "support/env/TestFiles.h"
+#include "support/gui/DialogAnswers.h"
 #include "support/import/ImportFiles.h"
 #include "support/odbc/SqliteTestSource.h"
 
 #include "core/CDateTimeValue.h"
+#include "core/CommandIds.h"
 #include "platform/db/CStatement.h"
 #include "platform/db/CTransaction.h"
 #include "platform/settings/ProtectedString.h"
@@ -289,6 +293,37 @@ TEST_F(ImportCommandsTest, TheWindowPaintsAndRefusesCommandsWhileATextImportRuns
     const std::vector<Box> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Total found: 2\nImported: 2");
+    Finish();
+}
+
+// A named pipe is never opened: it would hold the window until something wrote into it.
+TEST_F(ImportCommandsTest, ImportRecordsRefusesWhatIsNoRegularFileAndGoesOn) {
+    const NamedPipe pipe(m_env.root() + "/pipe.txt");
+    // 10 January at 08:00:01 of this year, from terminal 0007.
+    const QString records = m_env.root() + "/Brisel-01.txt";
+    const int dayByte = (QDate::currentDate().year() % 4) << 6 | 0x10;
+    WriteFileBytes(
+        records,
+        QString::asprintf("0123456789abcdef010008%02X6100A5C3 0007\r\n", dayByte).toLatin1());
+    PrepareReturningUser();
+    MakeDatabase();
+    ASSERT_TRUE(Start());
+    const std::pair<QString, QString> runs[] = {
+        {pipe.Path(), pipe.Path() + "\nOperation not supported"},
+        {QStringLiteral("/dev/null"), "/dev/null\nOperation not supported"},
+        {records, "1 records imported."},
+    };
+    for (const auto& [path, message] : runs) {
+        AnswerDialogs([path](QDialog& dialog) { ChooseFile(path)(&dialog); });
+        Frame().Trigger(CommandId::ImportRecords);
+        const std::vector<Box> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << path.toStdString();
+        EXPECT_EQ(boxes[0].text, message);
+        EXPECT_EQ(boxes[0].icon,
+                  path == records ? QMessageBox::Information : QMessageBox::Critical);
+    }
+    EXPECT_EQ(pipe.Readers(), 0);
+    EXPECT_EQ(m_database->Query("select count(*) from tbl_reg"), (TestDatabase::Rows{{"1"}}));
     Finish();
 }
 

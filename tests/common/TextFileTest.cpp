@@ -1,4 +1,5 @@
 #include "common/TextFile.h"
+#include "support/env/NamedPipe.h"
 #include "support/env/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,9 @@ TEST(GetTextFileEncoding, DecidedByTheBytesPresent) {
 TEST(GetTextFileEncoding, UnreadableFileThrows) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    const NamedPipe pipe(dir.filePath("pipe.txt"));
     EXPECT_THROW(GetTextFileEncoding(dir.filePath("missing.txt")), std::system_error);
     EXPECT_THROW(GetTextFileEncoding(dir.path()), std::system_error); // a folder
+    EXPECT_THROW(GetTextFileEncoding(pipe.Path()), std::system_error);
+    EXPECT_EQ(pipe.Readers(), 0);
 }

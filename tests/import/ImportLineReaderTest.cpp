@@ -1,5 +1,6 @@
 #include "import/CImportLineReader.h"
 
+#include "support/env/NamedPipe.h"
 #include "support/env/TestFiles.h"
 #include "support/import/ImportFiles.h"
 
@@ -76,7 +77,9 @@ TEST_F(ImportLineReaderTest, SplitsEachEncodingAtItsOwnLineEnds) {
 }
 
 TEST_F(ImportLineReaderTest, AFileThatCannotBeOpenedGivesItsPathAndTheReason) {
-    for (const QString& path : {folder.filePath("missing.csv"), folder.path()}) {
+    const NamedPipe pipe(folder.filePath("pipe.csv"));
+    for (const QString& path : {folder.filePath("missing.csv"), folder.path(), pipe.Path(),
+                                QStringLiteral("/dev/null")}) {
         CImportLineReader reader;
         EXPECT_FALSE(reader.Open(path));
         EXPECT_TRUE(reader.Error().startsWith(path + "\n")) << reader.Error().toStdString();
@@ -85,6 +88,7 @@ TEST_F(ImportLineReaderTest, AFileThatCannotBeOpenedGivesItsPathAndTheReason) {
         EXPECT_FALSE(reader.Next(line));
         EXPECT_EQ(line, "untouched");
     }
+    EXPECT_EQ(pipe.Readers(), 0);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "support/core/MaintenanceFixture.h"
 
 #include "import/CRecordsImport.h"
+#include "support/env/NamedPipe.h"
 #include "support/env/TestFiles.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -119,11 +122,20 @@ TEST_F(RecordsImportTest, CancelAndUnreadableFilesImportNothing) {
     Run();
     EXPECT_EQ(ui.Events(), QStringList{"file-dialog"});
 
-    chosen = env.root() + "/missing.txt";
-    Run();
+    // Nothing that is not a regular file is opened: a named pipe would hold the window.
+    const NamedPipe pipe(env.root() + "/pipe.txt");
+    ASSERT_TRUE(QDir(env.root()).mkdir("folder.txt"));
+    const QStringList paths = {env.root() + "/missing.txt", pipe.Path(), env.root() + "/folder.txt",
+                               QStringLiteral("/dev/null")};
+    for (const QString& path : paths) {
+        chosen = path;
+        Run();
+    }
     const QStringList boxes = Boxes();
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith("error:" + chosen)) << boxes[0].toStdString();
+    ASSERT_EQ(boxes.size(), paths.size());
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        EXPECT_TRUE(boxes[i].startsWith("error:" + paths[i] + "\n")) << boxes[i].toStdString();
+    EXPECT_EQ(pipe.Readers(), 0);
     EXPECT_EQ(LogTexts(), QStringList());
 }
 

@@ -1,5 +1,6 @@
 #include "import/TextImportParams.h"
 #include "resources/Texts.h"
+#include "support/env/NamedPipe.h"
 #include "support/env/TestFiles.h"
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/MessageBoxRecorder.h"
@@ -17,6 +18,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -82,13 +84,15 @@ protected:
         return path;
     }
 
-    // The text wizard of the units, played by the handlers: the first gets the wizard, the
+    // The text wizard of the target, played by the handlers: the first gets the wizard, the
     // others the dialogs it opens.
-    bool Run(std::deque<ModalDialogHandler::Handler> handlers) {
+    bool Run(std::deque<ModalDialogHandler::Handler> handlers,
+             ImportTarget target = ImportTarget::Units) {
         bool finished = false;
         RunWithDialogs(
-            [this, &finished] {
-                finished = RunTextImportWizard(ImportTarget::Units, "Units", params, nullptr);
+            [this, &finished, target] {
+                const char* term = target == ImportTarget::Units ? "Units" : "Categories";
+                finished = RunTextImportWizard(target, term, params, nullptr);
             },
             std::move(handlers));
         return finished;
@@ -329,6 +333,66 @@ TEST_F(ImportWizardTest, AnotherFileKeepsOnlyTheFieldsItHasAndAFileGoneKeepsTheL
              wizard.reject();
          }),
          ChooseFile(shorter)});
+}
+
+// A named pipe is never opened: it would hold the window until something wrote into it.
+TEST_F(ImportWizardTest, WhatIsNoRegularFileIsRefusedAndTheWizardGoesOn) {
+    const QString holders = params.filePath;
+    const NamedPipe pipe(folder.filePath("pipe.csv"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.csv"));
+    const std::pair<QString, QString> refused[] = {
+        {pipe.Path(), pipe.Path() + "\nOperation not supported"},
+        {folder.filePath("folder.csv"), folder.filePath("folder.csv") + "\nIs a directory"},
+        {QStringLiteral("/dev/null"), QStringLiteral("/dev/null\nOperation not supported")},
+    };
+    // Next shows the message and the columns page without fields, as often as it is asked.
+    const auto expectRefused = [this](QWizard& wizard, const QString& message) {
+        for (int visit = 0; visit < 2; ++visit) {
+            wizard.next();
+            const auto shown = boxes.Take();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].text, message);
+            EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+            auto* preview = wizard.currentPage()->findChild<QTreeView*>();
+            ASSERT_NE(preview, nullptr);
+            EXPECT_EQ(ListRows(*preview), QStringList{""});
+            wizard.back();
+        }
+    };
+    for (const ImportTarget target : {ImportTarget::Categories, ImportTarget::Units}) {
+        for (const auto& [path, message] : refused) {
+            SCOPED_TRACE(message.toStdString());
+            params.filePath = path;
+            EXPECT_FALSE(Run({PlayWizard([&expectRefused, &message](QWizard& wizard) {
+                                 wizard.next();
+                                 expectRefused(wizard, message);
+                                 wizard.reject();
+                             })},
+                             target));
+        }
+        // Another file chosen after the pipe goes through to Finish.
+        params.filePath = pipe.Path();
+        const QString message = refused[0].second;
+        EXPECT_TRUE(Run({PlayWizard([&expectRefused, &message](QWizard& wizard) {
+                             wizard.next();
+                             expectRefused(wizard, message);
+                             ClickButton(*wizard.currentPage(), "B&rowse");
+                             wizard.next();
+                             auto* preview = wizard.currentPage()->findChild<QTreeView*>();
+                             ASSERT_NE(preview, nullptr);
+                             EXPECT_EQ(
+                                 ListRows(*preview),
+                                 (QStringList{"Column 0|Column 1|Column 2|Column 3", "A|B||D"}));
+                             Choose(wizard, 0, 1, 2);
+                             wizard.next();
+                             wizard.button(QWizard::FinishButton)->click();
+                         }),
+                         ChooseFile(holders)},
+                        target));
+        EXPECT_EQ(params.filePath, holders);
+    }
+    EXPECT_EQ(pipe.Readers(), 0);
+    EXPECT_TRUE(boxes.Take().empty());
 }
 
 struct PreviewCase {
