@@ -1,7 +1,9 @@
 #include "MainFrameFixture.h"
 #include "script/ui/CScriptEditor.h"
+#include "support/env/NamedPipe.h"
 
 #include <QDir>
+#include <QLineEdit>
 
 namespace {
 
@@ -53,18 +55,35 @@ TEST_F(MainFrameFileTest, ABinaryFileOpensUpToItsFirstZeroByte) {
     }
 }
 
-TEST_F(MainFrameFileTest, AFileThatCannotBeOpenedShowsTheErrorBoxAndKeepsTheText) {
+TEST_F(MainFrameFileTest, AFileThatCannotBeOpenedShowsTheErrorBoxAndKeepsTheTextAndItsName) {
     ASSERT_TRUE(QDir(env.root()).mkdir("folder.sql"));
-    for (const QString& name : {QStringLiteral("missing.sql"), QStringLiteral("folder.sql")}) {
-        frame.Editor()->SetText("select 2 from rdb$database");
+    // Never opened: a named pipe would hold the window until something wrote into it.
+    const NamedPipe pipe(Path("pipe.sql"));
+    WriteFileBytes(Path("shown.sql"), "select 1 from rdb$database");
+    ASSERT_TRUE(frame.OpenScript(Path("shown.sql")));
+    frame.Editor()->SetText("select 2 from rdb$database");
+    for (const QString& path :
+         {Path("missing.sql"), Path("folder.sql"), pipe.Path(), QStringLiteral("/dev/null")}) {
         SeenMessage seen;
-        RunWithDialogs([&] { EXPECT_FALSE(frame.OpenScript(Path(name))); }, {AnswerMessage(seen)});
+        RunWithDialogs([&] { EXPECT_FALSE(frame.OpenScript(path)); }, {AnswerMessage(seen)});
         EXPECT_EQ(seen.icon, QMessageBox::Critical);
-        EXPECT_TRUE(seen.text.contains(Path(name))) << seen.text.toStdString();
+        EXPECT_TRUE(seen.text.contains(path)) << seen.text.toStdString();
         EXPECT_EQ(frame.Editor()->Text(), QByteArray("select 2 from rdb$database"));
-        // The name was taken before the file failed; Save proposes it.
-        EXPECT_EQ(frame.CurrentFileName(), name);
     }
+    EXPECT_EQ(pipe.Readers(), 0);
+
+    // The question and Save name the script that is shown, not the one that failed.
+    SeenMessage question;
+    QString proposed;
+    RunWithDialogs([&] { frame.OnFileOpen(); },
+                   {AnswerMessage(question, QMessageBox::Yes), [&proposed](QWidget* dialog) {
+                        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                        ASSERT_NE(name, nullptr);
+                        proposed = name->text();
+                        Cancel()(dialog);
+                    }});
+    EXPECT_EQ(question.text, "Save changes to shown.sql?");
+    EXPECT_EQ(proposed, "shown.sql");
 }
 
 TEST_F(MainFrameFileTest, AFileThatCannotBeSavedShowsTheErrorBoxAndKeepsTheEdits) {

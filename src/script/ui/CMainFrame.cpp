@@ -1,5 +1,6 @@
 #include "script/ui/CMainFrame.h"
 
+#include "common/RegularFile.h"
 #include "script/CScriptProfile.h"
 #include "script/ScriptExecution.h"
 #include "script/ui/CAboutDlg.h"
@@ -95,10 +96,10 @@ void CMainFrame::OnFileOpen() {
 }
 
 bool CMainFrame::OpenScript(const QString& path) {
-    m_fileName = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowError(Texts::CannotOpen.arg(path, file.errorString()));
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, path, reason)) {
+        ShowError(Texts::CannotOpen.arg(path, reason));
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -108,6 +109,8 @@ bool CMainFrame::OpenScript(const QString& path) {
     }
     m_editor->SetText(bytes);
     m_editor->MarkSaved();
+    // Only now: after a failed open, Save and the question still name the script shown.
+    m_fileName = QFileInfo(path).fileName();
     return true;
 }
 
