@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,21 @@ ModalDialogHandler::Handler ChooseFile(const QString& path, QString* proposed) {
     return [path, proposed](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         ASSERT_NE(files, nullptr) << dialog->metaObject()->className();
-        if (proposed) {
-            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            *proposed = name ? name->text() : QString();
-        }
-        files->selectFile(path);
-        // The file dialog's own accept, which asks before replacing a file.
-        QMetaObject::invokeMethod(files, "accept");
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        if (proposed)
+            *proposed = name->text();
+        // Typed as the user types it, into the name field with the focus: only then does the
+        // dialog leave the text alone (selectFile does not replace it, a selected file does
+        // not overwrite it), so the answer cannot depend on when the window became active.
+        // A message box closed before leaves no window active: the user clicks back in.
+        files->activateWindow();
+        name->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([name] { return name->hasFocus(); }, 10000))
+            << "the name field never got the focus";
+        name->setText(path);
+        // The dialog's own accept, which asks before replacing a file.
+        QTest::keyClick(name, Qt::Key_Return);
     };
 }
 
