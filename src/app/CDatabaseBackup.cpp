@@ -1,5 +1,7 @@
 #include "app/CDatabaseBackup.h"
 
+#include "app/ActivateIndexes.h"
+#include "app/CArchiveMark.h"
 #include "app/CPrivateFile.h"
 #include "common/TextConversion.h"
 #include "core/CDatabaseWorkers.h"
@@ -10,6 +12,7 @@
 #include "core/DatabaseVersion.h"
 #include "core/Profile.h"
 #include "platform/db/CService.h"
+#include "platform/os/EndRequest.h"
 #include "platform/zip/CZipArchive.h"
 #include "resources/Texts.h"
 
@@ -33,6 +36,18 @@ struct Refusal {
     QString text;
 };
 
+// The process is to end: the command stops where it is and says nothing.
+struct Ended {};
+
+void CheckEnd() {
+    if (EndRequest::Requested())
+        throw Ended{};
+}
+
+bool EndRequested() {
+    return EndRequest::Requested();
+}
+
 // The archive's key: its characters as single bytes.
 std::string ArchivePassword() {
     return GetProfileString("Settings", "BackupPassword", CDatabaseBackup::DefaultPassword)
@@ -40,34 +55,36 @@ std::string ArchivePassword() {
         .toStdString();
 }
 
-std::string DbPassword() {
-    return ToUtf8(GetDatabasePassword());
-}
-
 QStringList BackupFilters() {
     return {QStringLiteral("Brisel backup (*.bkp *.BKP)")};
 }
 
-void RunBackup(const std::string& database, const std::string& backupFile) {
-    CService service(DbPassword());
+void RunBackup(const CDatabase& database, const std::string& backupFile) {
+    CService service(database.Password());
     service.Connect();
-    service.StartBackup(database, backupFile);
-    service.Wait();
+    service.StartBackup(database.Path(), backupFile);
+    service.Wait(EndRequested);
     service.Disconnect();
 }
 
-void RunRestore(const std::string& backupFile, const std::string& database) {
-    CService service(DbPassword());
+// The indexes are built afterwards, where an end of the process can stop them.
+void RunRestore(const std::string& backupFile, const std::string& target,
+                const std::string& password) {
+    CService service(password);
     service.Connect();
-    service.StartRestore(backupFile, database, kPageSize, false);
-    service.Wait();
+    service.StartRestore(backupFile, target, kPageSize, false, false);
+    service.Wait(EndRequested);
     service.Disconnect();
+    CheckEnd();
+    ActivateIndexes(target, password);
 }
 
-void WriteArchive(const QString& path, const std::string& backupFile) {
+void WriteArchive(const QString& path, const std::string& backupFile, const QString& appFolder) {
+    const CArchiveMark mark(appFolder, path);
     CZipArchive archive;
     archive.Open(ToAnsiString(path), CZipArchive::Mode::Create);
     archive.SetPassword(ArchivePassword());
+    archive.SetStopCheck(EndRequested);
     archive.AddNewFile(backupFile, kEntryName);
     archive.Close();
 }
@@ -81,6 +98,7 @@ bool ExtractBackup(const QString& path, const std::string& backupFile) {
         if (index < 0)
             return false;
         archive.SetPassword(ArchivePassword());
+        archive.SetStopCheck(EndRequested);
         archive.ExtractFile(index, backupFile);
         return true;
     } catch (const std::exception&) {
@@ -104,8 +122,8 @@ bool IsSameFile(const QString& path, const std::string& other) {
 }
 
 // The restored file must be a database this program can work with.
-void CheckVersion(const std::string& path) {
-    const DatabasePtr restored = CDatabase::Make(path, DbPassword());
+void CheckVersion(const std::string& path, const std::string& password) {
+    const DatabasePtr restored = CDatabase::Make(path, password);
     restored->Connect();
     const DatabaseVersion version = DatabaseVersion::Read(restored);
     restored->Disconnect();
@@ -152,18 +170,33 @@ std::string CDatabaseBackup::IntermediatePath() const {
     return ToAnsiString(m_appFolder + kEntryName);
 }
 
+void CDatabaseBackup::RemoveLeftovers(const QString& appFolder, const std::string& databasePath) {
+    for (const std::string& path : {ToAnsiString(appFolder + kEntryName), databasePath + ".new"}) {
+        try {
+            CPrivateFile(path).RemoveStale();
+        } catch (const std::system_error&) {
+            // The next backup or restore says why.
+        }
+    }
+    CArchiveMark::RemoveLeftovers(appFolder);
+}
+
 bool CDatabaseBackup::Attempt(const std::function<void()>& step) {
     QString failure;
     try {
         step();
         return true;
+    } catch (const Ended&) {
+        return false;
     } catch (const Refusal& refusal) {
         failure = refusal.text;
     } catch (const std::exception& error) {
         // The engine's, the archive's or the system's own text.
         failure = ToWide(error.what());
     }
-    m_ui.ShowMessage(failure, MessageIcon::Error);
+    // A step that an end of the process broke off has nobody to tell.
+    if (!EndRequest::Requested())
+        m_ui.ShowMessage(failure, MessageIcon::Error);
     return false;
 }
 
@@ -192,9 +225,11 @@ void CDatabaseBackup::Backup() {
         const CPrivateFile backupFile(IntermediatePath());
         done = Attempt([&] {
             backupFile.Create();
+            CheckEnd();
             m_database->Disconnect();
-            RunBackup(m_database->Path(), backupFile.Path());
-            WriteArchive(archive, backupFile.Path());
+            RunBackup(*m_database, backupFile.Path());
+            CheckEnd();
+            WriteArchive(archive, backupFile.Path(), m_appFolder);
         });
     }
     if (done)
@@ -227,13 +262,16 @@ void CDatabaseBackup::Restore() {
         }))
         return;
     if (!ExtractBackup(archive, backupFile.Path())) {
-        m_ui.ShowMessage(kInvalidFile, MessageIcon::Error);
+        if (!EndRequest::Requested())
+            m_ui.ShowMessage(kInvalidFile, MessageIcon::Error);
         return;
     }
     // The connection stays until the restored copy has proved itself.
     const bool done = Attempt([&] {
-        RunRestore(backupFile.Path(), restored.Path());
-        CheckVersion(restored.Path());
+        CheckEnd();
+        RunRestore(backupFile.Path(), restored.Path(), m_database->Password());
+        CheckVersion(restored.Path(), m_database->Password());
+        CheckEnd();
         m_database->Disconnect();
         ReplaceFile(restored.Path(), m_database->Path());
     });

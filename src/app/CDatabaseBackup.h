@@ -27,8 +27,14 @@ public:
     CDatabaseBackup(CDocUi& ui, CLog& log, DatabasePtr database, QString appFolder,
                     CDatabaseWorkers& workers, Clock clock = {});
 
+    // An end of the process stops either within a second, without a message: the database
+    // stays as it was and the work files go.
     void Backup();
     void Restore();
+
+    // The work files a killed backup or restore left: at the start, before anybody could
+    // have begun another.
+    static void RemoveLeftovers(const QString& appFolder, const std::string& databasePath);
 
     // The dialogs' requests; the backup proposes a name with the moment given.
     static FileChoice BackupChoice(const QDateTime& now);

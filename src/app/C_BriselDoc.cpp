@@ -75,6 +75,7 @@ C_BriselDoc::~C_BriselDoc() {
 }
 
 bool C_BriselDoc::OnNewDocument() {
+    CDatabaseBackup::RemoveLeftovers(m_context.appFolder, m_context.database->Path());
     Settings& settings = m_context.settings;
     m_link.Port.port = settings.GetInt("Port", 1);
     m_link.Port.baud = settings.GetInt("Baud", 9600);
@@ -355,6 +356,10 @@ void C_BriselDoc::ZRExport(bool silent) {
         AutoCS regStoreLock(&m_context.regStoreLock);
         AutoCS exportLock(&m_context.exportLock);
         result = RunZRExport(m_context.database, ZRDownloadSettings::Load(m_context.settings));
+    }
+    if (result.stopped) {
+        m_log.Write("ZR DOWNLOAD ABORT");
+        return;
     }
     if (silent)
         return;

@@ -12,6 +12,7 @@
 #include "platform/odbc/COdbcConnection.h"
 #include "platform/odbc/COdbcException.h"
 #include "platform/odbc/COdbcStatement.h"
+#include "platform/os/EndRequest.h"
 #include "resources/Texts.h"
 
 namespace {
@@ -48,7 +49,8 @@ QString HandOver(const TransactionPtr& local, const COdbcConnection& outside,
     rows->Execute();
     COdbcStatement call(outside);
     call.Prepare(ProcedureCall);
-    while (rows->Fetch()) {
+    const CStopOnEndRequest cancel([&call] { call.Cancel(); });
+    while (!EndRequest::Requested() && rows->Fetch()) {
         std::int32_t terminal = 0;
         std::int32_t action = 0;
         CTimestamp time;
@@ -100,7 +102,7 @@ ZRExportResult RunZRExport(const DatabasePtr& database, const ZRDownloadSettings
         local->Start();
         int count = 0;
         failure = HandOver(local, outside, settings, count);
-        if (failure.isEmpty()) {
+        if (failure.isEmpty() && !EndRequest::Requested()) {
             // brisel.db was only read: ending its side first lets a failure there still undo
             // the outside one.
             local->Commit();
@@ -113,5 +115,5 @@ ZRExportResult RunZRExport(const DatabasePtr& database, const ZRDownloadSettings
         failure = Text(error);
     }
     RollBack(outside, local, failure);
-    return {0, failure};
+    return {0, failure, EndRequest::Requested()};
 }

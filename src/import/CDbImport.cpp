@@ -12,6 +12,7 @@
 #include "platform/odbc/COdbcConnection.h"
 #include "platform/odbc/COdbcException.h"
 #include "platform/odbc/COdbcStatement.h"
+#include "platform/os/EndRequest.h"
 #include "resources/Texts.h"
 
 #include <utility>
@@ -59,7 +60,8 @@ void CDbImport::Run(ImportTarget target, const DbImportParams& params) {
     ImportMessage outcome;
     m_ui.RunBusy([&] { outcome = Import(target, params, label, progress); });
     progress.Close();
-    m_ui.ShowMessage(outcome.text, outcome.icon);
+    if (!EndRequest::Requested())
+        m_ui.ShowMessage(outcome.text, outcome.icon);
 }
 
 ImportMessage CDbImport::Import(ImportTarget target, const DbImportParams& params,
@@ -77,10 +79,15 @@ ImportMessage CDbImport::Import(ImportTarget target, const DbImportParams& param
         batch.Start();
         int number = 0;
         for (const SourceRow& row : *rows) {
+            // Released uncommitted, the batch rolls back.
+            if (EndRequest::Requested())
+                return {};
             progress.Show(FormatText(QStringLiteral("%s: %d/%d"), {label, ++number, count}));
             if (row.mediaId)
                 batch.Add(row.id, row.name, *row.mediaId);
         }
+        if (EndRequest::Requested())
+            return {};
         batch.Commit();
         return {FormatString(ImportTexts::Totals, count, batch.Imported()),
                 MessageIcon::Information};
@@ -100,9 +107,10 @@ std::optional<std::vector<CDbImport::SourceRow>> CDbImport::ReadSource(const DbI
     }
     try {
         COdbcStatement query(source);
+        const CStopOnEndRequest cancel([&query] { query.Cancel(); });
         query.Execute(SourceQuery(source, params));
         std::vector<SourceRow> rows;
-        while (query.Fetch()) {
+        while (!EndRequest::Requested() && query.Fetch()) {
             SourceRow& row = rows.emplace_back();
             // Read in column order, as the drivers want it.
             row.id = query.Text(1).value_or(QString());

@@ -16,7 +16,9 @@ class CImportUi;
 // the source is read, and the source closed, before the first procedure call: the count of
 // rows found is exact and no source cursor stays open across the calls. All rows go into one
 // transaction; the totals are shown only once it is committed, and a database failure is
-// shown instead, with nothing imported. The reading and the calls run off the GUI thread, so
+// shown instead, with nothing imported. An end of the process stops the run at its next row
+// (cancelling the source's query in progress), with nothing imported and nothing shown. The
+// reading and the calls run off the GUI thread, so
 // that the progress box and the windows paint meanwhile; the one message comes after the box
 // has closed.
 class CDbImport {

@@ -8,6 +8,7 @@
 #include "import/ImportTexts.h"
 #include "import/ValidFrom.h"
 #include "platform/db/CDbException.h"
+#include "platform/os/EndRequest.h"
 #include "resources/Texts.h"
 
 CTextImport::CTextImport(CDocUi& ui, DatabasePtr database)
@@ -27,12 +28,15 @@ void CTextImport::Run(ImportTarget target, const TextImportParams& params) {
             batch.Start();
             int found = 0;
             QString line;
-            while (reader.Next(line)) {
+            while (!EndRequest::Requested() && reader.Next(line)) {
                 ++found;
                 const QStringList fields = line.split(u',');
                 batch.Add(fields.value(params.idField), fields.value(params.nameField),
                           fields.value(params.mediaIdField));
             }
+            // Released uncommitted, the batch rolls back.
+            if (EndRequest::Requested())
+                return;
             if (!reader.Error().isEmpty()) {
                 outcome.text = reader.Error();
                 return;
@@ -44,5 +48,6 @@ void CTextImport::Run(ImportTarget target, const TextImportParams& params) {
             outcome.text = ToWide(error.what());
         }
     });
-    m_ui.ShowMessage(outcome.text, outcome.icon);
+    if (!EndRequest::Requested())
+        m_ui.ShowMessage(outcome.text, outcome.icon);
 }

@@ -9,7 +9,8 @@ class CDocUi;
 // The import of categories or units from a comma-separated text file: every line is a row
 // and counts as found, title and empty lines too; all rows go into one transaction. The totals
 // are shown only once the rows are committed; a file or database failure is shown instead and
-// nothing is imported. The file is read and the rows go in off the GUI thread, so that the
+// nothing is imported. An end of the process stops the run at its next row, with nothing
+// imported and nothing shown. The file is read and the rows go in off the GUI thread, so that the
 // windows paint meanwhile.
 class CTextImport {
 public:

@@ -5,6 +5,7 @@
 #include "core/CDatabaseWorkers.h"
 #include "core/Profile.h"
 #include "platform/db/CService.h"
+#include "platform/os/EndRequest.h"
 #include "platform/zip/CZipArchive.h"
 #include "support/env/TestFiles.h"
 
@@ -14,6 +15,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -112,6 +117,8 @@ TEST_F(BackupRestoreTest, RestoreGivesBackWhatTheBackupHeld) {
     EXPECT_EQ(Boxes(), QStringList());
     ExpectCleanFolder();
     EXPECT_EQ(Registrations(), original);
+    EXPECT_EQ(database->Query("select count(*) from rdb$indices where rdb$index_inactive = 1"),
+              TestDatabase::Rows{{"0"}});
     EXPECT_EQ(LogTexts(), (QStringList{"BACKUP " + archive, "RESTORE " + archive}));
     EXPECT_EQ(ui.Events("wait:"), (QStringList{"wait:on", "wait:off", "wait:on", "wait:off"}));
 }
@@ -373,6 +380,104 @@ TEST_F(BackupRestoreTest, TheEngineKeepsTheModeOfThePreparedFile) {
         EXPECT_GT(QFile(QString::fromStdString(path)).size(), 0);
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+}
+
+TEST_F(BackupRestoreTest, TheNextStartRemovesWhatAKilledBackupOrRestoreLeft) {
+    const QString before = Archive("saved.bkp.Ab12Cd");
+    WriteFileBytes(before, "a file of its own, older than the backup");
+    {
+        QFile file(before);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                     QFileDevice::FileModificationTime));
+    }
+    WriteFileBytes(Archive("saved.bkp"), "the archive of an earlier backup");
+    WriteFileBytes(env.programFile("backup.tmp"), "the engine's backup");
+    WriteFileBytes(env.programFile("brisel.db.new"), "a restored copy");
+    WriteFileBytes(env.programFile("backup.archive"), Archive("saved.bkp").toUtf8());
+    WriteFileBytes(Archive("saved.bkp.Xy34Zw"), "half of the new archive");
+
+    CDatabaseBackup::RemoveLeftovers(env.programFolder(), database->Path());
+    ExpectCleanFolder();
+    EXPECT_FALSE(ProgramFiles().contains("backup.archive"));
+    EXPECT_EQ(QDir(env.root()).entryList({"saved.bkp*"}),
+              (QStringList{"saved.bkp", "saved.bkp.Ab12Cd"}));
+}
+
+// A database big enough that each step of a backup or restore takes a while.
+class BackupRestoreStopTest : public BackupRestoreTest {
+protected:
+    static constexpr int kRegistrations = 300000;
+
+    void SetUp() override {
+        BackupRestoreTest::SetUp();
+        database->Execute("execute block as declare i int = 0; begin while (i < " +
+                          std::to_string(kRegistrations) +
+                          ") do begin insert into tbl_reg (reg_dt, term_id, button_id) values "
+                          "(dateadd(:i second to timestamp '2020-01-01 00:00:00'), '0002', "
+                          "lpad(:i, 16, '0')); i = i + 1; end end");
+    }
+
+    std::string Count() { return database->Query("select count(*) from tbl_reg").at(0).at(0); }
+
+    // Asks for the end of the process from another thread, as a signal does, once `ready`
+    // holds while `run` is under way.
+    void EndWhen(const std::function<bool()>& ready, const std::function<void()>& run) {
+        std::atomic<bool> finished = false;
+        std::thread signal([&] {
+            while (!finished && !ready())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!finished)
+                EndRequest::Request();
+        });
+        run();
+        finished = true;
+        signal.join();
+        EXPECT_TRUE(EndRequest::Requested()) << "the run ended before it was asked to";
+    }
+
+    static qint64 Size(const QString& path) { return QFileInfo(path).size(); }
+
+    // Neither the archive nor any file of its making.
+    QStringList ArchiveFiles() const { return QDir(env.root()).entryList({"saved.bkp*"}); }
+
+    // Nothing was said, nothing logged, and the database is whole and connected again.
+    void ExpectStoppedCleanly(const std::string& count, const QStringList& logged = {}) {
+        EXPECT_EQ(Boxes(), QStringList());
+        EXPECT_EQ(LogTexts(), logged);
+        ExpectCleanFolder();
+        EXPECT_FALSE(ProgramFiles().contains("backup.archive"));
+        EXPECT_EQ(Count(), count);
+    }
+};
+
+TEST_F(BackupRestoreStopTest, ABackupStopsInTheEngine) {
+    const std::string count = Count();
+    chosen = Archive();
+    EndWhen([this] { return Size(env.programFile("backup.tmp")) > 0; },
+            [this] { Command().Backup(); });
+    EXPECT_EQ(ArchiveFiles(), QStringList());
+    ExpectStoppedCleanly(count);
+}
+
+TEST_F(BackupRestoreStopTest, ABackupStopsWhileTheArchiveIsWritten) {
+    const std::string count = Count();
+    chosen = Archive();
+    EndWhen([this] { return !ArchiveFiles().isEmpty(); }, [this] { Command().Backup(); });
+    EXPECT_EQ(ArchiveFiles(), QStringList());
+    ExpectStoppedCleanly(count);
+}
+
+TEST_F(BackupRestoreStopTest, ARestoreStopsInTheEngineAndKeepsTheDatabase) {
+    const QString archive = BackUp();
+    database->Execute("delete from tbl_reg where term_id = '0001'");
+    const std::string count = Count();
+    const QStringList logged = LogTexts();
+    ui.Clear();
+    chosen = archive;
+    EndWhen([this] { return Size(QString::fromStdString(database->Path()) + ".new") > 0; },
+            [this] { Command().Restore(); });
+    ExpectStoppedCleanly(count, logged);
 }
 
 } // namespace

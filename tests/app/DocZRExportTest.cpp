@@ -1,10 +1,12 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "export/ZRDownloadSettings.h"
+#include "platform/os/EndRequest.h"
 #include "platform/settings/SettingsFile.h"
 #include "support/core/CRecordingDocUi.h"
 #include "support/core/DocFixture.h"
 #include "support/db/TestDatabase.h"
+#include "support/env/LogTexts.h"
 #include "support/env/QtPrinters.h"
 #include "support/env/TestEnvironment.h"
 #include "support/export/ZentraReportsTestDatabase.h"
@@ -115,6 +117,16 @@ TEST_F(DocZRExportTest, AFailureSaysWhyAndThatNothingWasExported) {
     SetConnectionString(m_zentra.ConnectionString());
     document->ZRExport(true);
     EXPECT_EQ(m_ui.Events(), QStringList());
+}
+
+TEST_F(DocZRExportTest, AnEndOfTheProcessStopsTheRunWithNothingShownAndTheLogSaysSo) {
+    m_brisel.AddRegistrations({{Reader, "2024-03-07 08:00:00", "4E00001234567801"},
+                               {Reader, "2024-03-07 08:05:00", Break}});
+    EndRequest::Request();
+    document->ZRExport(false);
+    EXPECT_EQ(m_ui.Events(), (QStringList{"wait:on", "wait:off"}));
+    EXPECT_EQ(m_zentra.Received(), QStringList());
+    EXPECT_EQ(LogTexts(document->Log().Path()).last(), "ZR DOWNLOAD ABORT");
 }
 
 TEST_F(DocZRExportTest, AnExportStartedWhileTheWriterIsStillStoringWaitsForIt) {

@@ -1,6 +1,9 @@
 #include "export/ZRExport.h"
 #include "export/ZRDownloadSettings.h"
 #include "platform/odbc/CConnectionString.h"
+#include "platform/odbc/COdbcConnection.h"
+#include "platform/odbc/COdbcStatement.h"
+#include "platform/os/EndRequest.h"
 #include "support/db/TestDatabase.h"
 #include "support/env/QtPrinters.h"
 #include "support/export/ZentraReportsTestDatabase.h"
@@ -10,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -91,6 +96,42 @@ TEST_F(ZRExportTest, APeriodWithoutRegistrationsCommitsNoCalls) {
         EXPECT_TRUE(result.Succeeded()) << result.failure.toStdString();
         EXPECT_EQ(result.count, 0);
     }
+    EXPECT_EQ(m_zentra.Received(), QStringList());
+}
+
+TEST_F(ZRExportTest, AnEndOfTheProcessCancelsTheCallInProgressAndNothingArrives) {
+    AddUse("0001", "4E00001234567801", "2024-01-31 08:00:00", Break, "2024-01-31 08:05:00");
+    AddUse("0001", "4E0000B10CCED001", "2024-01-31 09:00:00", Break, "2024-01-31 09:05:00");
+    AddUse("0001", "A1000087654321F1", "2024-01-31 11:00:00", Break, "2024-01-31 11:05:00");
+    COdbcConnection holder;
+    holder.Open(m_zentra.ConnectionString());
+    COdbcStatement hold(holder);
+    hold.Execute(QString("SELECT pg_advisory_lock(%1)").arg(ZentraReportsTestDatabase::HeldLock));
+
+    ZRExportResult result;
+    std::thread run([&] { result = Run(); });
+    // The run's call for the held medium waits for the lock.
+    COdbcStatement waiting(holder);
+    for (bool held = false; !held; std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+        waiting.Execute(
+            "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted");
+        held = waiting.Fetch() && waiting.Text(1) == "1";
+    }
+    EndRequest::Request();
+    run.join();
+    EXPECT_TRUE(result.stopped);
+    EXPECT_FALSE(result.Succeeded());
+    EXPECT_EQ(result.count, 0);
+    hold.Execute("SELECT pg_advisory_unlock_all()");
+    EXPECT_EQ(m_zentra.Received(), QStringList());
+}
+
+TEST_F(ZRExportTest, AnEndOfTheProcessAskedBeforeTheRunCallsNothing) {
+    AddUse("0001", "4E00001234567801", "2024-01-31 08:00:00", Break, "2024-01-31 08:05:00");
+    EndRequest::Request();
+    const ZRExportResult result = Run();
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.count, 0);
     EXPECT_EQ(m_zentra.Received(), QStringList());
 }
 

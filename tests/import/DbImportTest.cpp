@@ -9,6 +9,7 @@
 #include "platform/odbc/CConnectionString.h"
 #include "platform/odbc/COdbcConnection.h"
 #include "platform/odbc/COdbcStatement.h"
+#include "platform/os/EndRequest.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -136,6 +137,19 @@ TEST_P(DbImportTest, ATableTheSourceNoLongerHasIsADatabaseError) {
     EXPECT_TRUE(boxes[0].startsWith("error:Database error:\n\n")) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains("gone")) << boxes[0].toStdString();
     EXPECT_EQ(imports.progressBox.last(), "closed");
+}
+
+TEST_P(DbImportTest, AnEndOfTheProcessStopsTheRunWithNothingImportedOrShown) {
+    MakeTable({{"C1", "Ann", "12345678"}, {"C2", "Bob", "87654321"}, {"C3", "Cy", "11111111"}});
+    imports.onProgress = [](const QString& text) {
+        if (text.endsWith(": 2/3"))
+            EndRequest::Request();
+    };
+    Run();
+    EXPECT_EQ(Boxes(), QStringList());
+    EXPECT_EQ(ImportedHolders(*database, ImportTarget::Categories), QStringList());
+    EXPECT_EQ(imports.progressBox, (QStringList{"Importing categories", "Importing categories: 1/3",
+                                                "Importing categories: 2/3", "closed"}));
 }
 
 // A database without the schema fails any transaction's procedure call: a run that reaches

@@ -5,6 +5,8 @@
 #include "support/import/ImportFiles.h"
 #include "support/import/ImportedHolders.h"
 
+#include "platform/os/EndRequest.h"
+
 #include <QDateTime>
 
 #include <gtest/gtest.h>
@@ -195,6 +197,13 @@ TEST_F(TextImportTest, AFailedCommitShowsTheEnginesTextAndKeepsNothing) {
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith("error:")) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains("commit refused")) << boxes[0].toStdString();
+    EXPECT_EQ(Holders(), QStringList());
+}
+
+TEST_F(TextImportTest, AnEndOfTheProcessStopsTheRunWithNothingImportedOrShown) {
+    EndRequest::Request();
+    Import(TextFileEncoding::Ansi, "C1,Ann,12345678\r\nC2,Bob,87654321\r\n");
+    EXPECT_EQ(Boxes(), QStringList());
     EXPECT_EQ(Holders(), QStringList());
 }
 

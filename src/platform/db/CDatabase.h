@@ -48,6 +48,8 @@ public:
     static void ShutdownEngine();
 
     const std::string& Path() const { return m_path; }
+    // The one the program was given at its start; the engine's services need it too.
+    const std::string& Password() const { return m_password; }
 
     // For the layer's own classes; raises CDbException when not connected.
     Firebird::IAttachment* Attachment();

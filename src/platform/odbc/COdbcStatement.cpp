@@ -73,6 +73,11 @@ void COdbcStatement::Execute(const QString& sql) {
         Check(result);
 }
 
+void COdbcStatement::Cancel() noexcept {
+    if (m_handle != SQL_NULL_HSTMT)
+        SQLCancel(m_handle);
+}
+
 void COdbcStatement::Tables() {
     CloseCursor();
     Check(SQLTablesW(Handle(), nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0));

@@ -37,6 +37,10 @@ public:
     void Tables();
     void Columns(const QString& tablePattern);
 
+    // Stops, from any thread, the call in progress on the statement: it fails there with the
+    // driver's error. With no call in progress nothing happens.
+    void Cancel() noexcept;
+
     // False after the last row.
     bool Fetch();
     // Nothing when the value is NULL.

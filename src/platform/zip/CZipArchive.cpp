@@ -77,6 +77,7 @@ void CZipArchive::Open(const std::string& path, Mode mode) {
     int code = 0;
     const int flags =
         mode == Mode::Create ? (ZIP_CREATE | ZIP_TRUNCATE) : ZIP_RDONLY | ZIP_CHECKCONS;
+    m_stop = {};
     m_zip = zip_open(path.c_str(), flags, &code);
     if (!m_zip)
         throw Error(path + ": " + ErrorText(code));
@@ -89,6 +90,17 @@ void CZipArchive::SetPassword(const std::string& password) {
     m_password = password;
     if (zip_set_default_password(m_zip, password.c_str()) != 0)
         Fail("Cannot set the password");
+}
+
+void CZipArchive::SetStopCheck(StopCheck stop) {
+    if (!m_zip)
+        Fail("No archive is open");
+    m_stop = std::move(stop);
+    // Asked by libzip while it writes the archive; it then removes its temporary file.
+    const auto cancel = [](zip_t*, void* archive) -> int {
+        return static_cast<const CZipArchive*>(archive)->Stopped() ? 1 : 0;
+    };
+    zip_register_cancel_callback_with_state(m_zip, cancel, nullptr, this);
 }
 
 void CZipArchive::AddNewFile(const std::string& path, const std::string& entryName) {
@@ -143,6 +155,8 @@ void CZipArchive::ExtractFile(int index, const std::string& targetPath) const {
 
     char buffer[64 * 1024];
     for (;;) {
+        if (Stopped())
+            throw Error(targetPath + ": stopped");
         const zip_int64_t got = zip_fread(entry, buffer, sizeof buffer);
         if (got < 0)
             throw Error(std::string("Cannot read the entry: ") + zip_file_strerror(entry));

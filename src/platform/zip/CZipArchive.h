@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,9 @@ public:
         Open    // an existing archive, read only
     };
 
+    // Asked again and again while an entry is written or read: true breaks the work off.
+    using StopCheck = std::function<bool()>;
+
     CZipArchive() = default;
     virtual ~CZipArchive();
 
@@ -29,6 +33,8 @@ public:
 
     void Open(const std::string& path, Mode mode);
     void SetPassword(const std::string& password);
+    // A stopped Close or ExtractFile raises Error and leaves no file behind.
+    void SetStopCheck(StopCheck stop);
 
     // Adds the file at `path` as the entry `entryName` (no folder part).
     void AddNewFile(const std::string& path, const std::string& entryName);
@@ -50,8 +56,10 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& what) const;
+    bool Stopped() const { return m_stop && m_stop(); }
 
     zip* m_zip = nullptr;
     std::string m_path;
     std::string m_password;
+    StopCheck m_stop;
 };

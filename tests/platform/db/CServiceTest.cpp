@@ -99,6 +99,18 @@ TEST_F(CServiceTest, RestoreWithoutReplaceKeepsAnExistingFile) {
     EXPECT_EQ(Stored(), TestDatabase::Rows{{"7"}});
 }
 
+TEST_F(CServiceTest, AStoppedRestoreEndsWithItsFailureAndTheServiceStaysUsable) {
+    BackUp();
+    CService service;
+    service.Connect();
+    service.StartRestore(backup, file.Path() + ".new", 4096, false);
+    EXPECT_NE(Failure([&] { service.Wait([] { return true; }); }), "");
+    EXPECT_FALSE(service.Running());
+    service.StartRestore(backup, file.Path(), 4096, true);
+    service.Wait();
+    EXPECT_EQ(Stored(), TestDatabase::Rows{{"7"}});
+}
+
 TEST(CServiceStateTest, JobsNeedAConnection) {
     CService service;
     EXPECT_FALSE(service.Connected());

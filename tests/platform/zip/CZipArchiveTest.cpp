@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <sys/stat.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -168,3 +170,34 @@ TEST_F(ZipArchiveTest, AddingAMissingFileFailsTheArchive) {
 }
 
 } // namespace
+
+TEST_F(ZipArchiveTest, AStopBreaksOffWritingAndReadingAndLeavesNoFileBehind) {
+    const auto folderFiles = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_dir))
+            names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    // Asked a few times, then true: the work is under way when it stops.
+    const auto stopAfter = [](int asked) {
+        return [asked, count = 0]() mutable { return ++count > asked; };
+    };
+    {
+        CZipArchive archive;
+        archive.Open(m_dir / "stopped.bkp", CZipArchive::Mode::Create);
+        archive.SetPassword(kPassword);
+        archive.SetStopCheck(stopAfter(2));
+        archive.AddNewFile(m_dir / "backup.tmp", "backup.tmp");
+        EXPECT_THROW(archive.Close(), CZipArchive::Error);
+    }
+    EXPECT_EQ(folderFiles(), std::vector<std::string>{"backup.tmp"});
+
+    const fs::path archivePath = MakeArchive("backup.tmp", kPassword);
+    CZipArchive archive;
+    archive.Open(archivePath, CZipArchive::Mode::Open);
+    archive.SetPassword(kPassword);
+    archive.SetStopCheck(stopAfter(2));
+    EXPECT_THROW(archive.ExtractFile(0, m_dir / "restored.tmp"), CZipArchive::Error);
+    EXPECT_EQ(folderFiles(), (std::vector<std::string>{"backup.tmp", "test.bkp"}));
+}

@@ -13,8 +13,9 @@ QStringList ZentraReportsTestDatabase::Schema() {
             "CONSTRAINT once UNIQUE (medium, minute) DEFERRABLE INITIALLY DEFERRED)",
             "CREATE FUNCTION spMorvexReg(TEXT, TEXT, TEXT, TEXT, INTEGER, INTEGER) RETURNS VOID "
             "AS $$ BEGIN IF $1 = '" +
-                RefusedMedium +
-                "' THEN RAISE EXCEPTION 'medium % refused', $1; END IF; "
+                RefusedMedium + "' THEN RAISE EXCEPTION 'medium % refused', $1; END IF; IF $1 = '" +
+                HeldMedium + "' THEN PERFORM pg_advisory_xact_lock(" + QString::number(HeldLock) +
+                "); END IF; "
                 "INSERT INTO received (medium, day, minute, constant, terminal, action) "
                 "VALUES ($1, $2, $3, $4, $5, $6); END $$ LANGUAGE plpgsql"};
 }
