@@ -14,22 +14,55 @@ namespace {
 constexpr int GoneWithinMs = 5000;
 constexpr int SettleMs[] = {0, 400, 900};
 
-// Execute (F9) on the empty script loads the engine and attaches the database; the key goes
-// again until it has, as a key may come before the window has the focus. The server is the
-// run's own, so its one window of that name is the program's.
-bool EngineInUse(const QProcess& program, const XvfbServer& server) {
-    if (HasLibraryLoaded(program.processId(), QStringLiteral("libEngine12.so")))
-        return true;
+// Runs xdotool on the run's own server, whose only windows are the program's.
+bool Xdotool(const XvfbServer& server, const QStringList& arguments) {
     QProcess xdotool;
     xdotool.setProcessEnvironment(server.ProgramEnvironment());
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                   QStringLiteral("--name"), QStringLiteral("BriselScript"),
-                   QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("key"),
-                   QStringLiteral("F9")});
-    xdotool.waitForFinished(10000);
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    const bool ok = xdotool.waitForFinished(10000) &&
+                    xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    return ok;
+}
+
+// A key to the visible window whose title matches.
+bool PressIn(const XvfbServer& server, const QString& title, const QStringList& keys) {
+    return Xdotool(server, QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                       QStringLiteral("--name"), title,
+                                       QStringLiteral("windowfocus"), QStringLiteral("--sync")} +
+                               keys);
+}
+
+bool EngineLoaded(const QProcess& program) {
     return HasLibraryLoaded(program.processId(), QStringLiteral("libEngine12.so"));
 }
+
+// Execute (F9) loads the engine and attaches the database; the key goes again until it has,
+// as a key may come before the window has the focus.
+bool EngineInUse(const QProcess& program, const XvfbServer& server) {
+    if (EngineLoaded(program))
+        return true;
+    PressIn(server, QStringLiteral("BriselScript"), {QStringLiteral("key"), QStringLiteral("F9")});
+    return EngineLoaded(program);
+}
+
+// Typed into the editor as a user does, then Execute.
+RunReady ScriptRunning(const QString& script) {
+    return [script, typed = false](const QProcess& program, const XvfbServer& server) mutable {
+        if (!typed) {
+            typed = PressIn(
+                server, QStringLiteral("BriselScript"),
+                {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("2"), script});
+            return false;
+        }
+        return EngineInUse(program, server);
+    };
+}
+
+// Half a second each (longer under load), each storing its number and the moment it began.
+const char* const LongStatement =
+    "create procedure p as declare i integer = 0; begin "
+    "insert into probe select coalesce(max(n), 0) + 1, cast('now' as timestamp) from probe; "
+    "while (i < 10000000) do i = i + 1; end";
 
 } // namespace
 
@@ -53,4 +86,35 @@ TEST(ScriptSessionEndTest, EveryEndOfTheSessionEndsTheProgramWithinSeconds) {
         }
     }
     EXPECT_NO_THROW(database.Database());
+}
+
+// A script in the middle of its statements, ended every way but a kill: the statement in hand
+// is cancelled and none after it runs, so the program is gone within the session's limit by
+// its own end and nothing begun after the end came is stored.
+TEST(ScriptSessionEndTest, AScriptInProgressStopsAtTheEndOfTheSession) {
+    constexpr int Statements = 12;
+    constexpr int GoneWithinLimitMs = 3000;
+    TestEnvironment env;
+    TestDatabase database(TestDatabase::Content::Schema, env.programFolder().toStdString());
+    database.Execute("create table probe (n integer, made timestamp)");
+    database.Execute(LongStatement);
+    database.Release();
+    const QString program = CopyProgram("briselscript", env.programFolder());
+    const QString script = QStringLiteral("execute procedure p^").repeated(Statements);
+
+    for (const SessionEnd& end : SessionEnds()) {
+        if (end.programSignal == SIGKILL)
+            continue;
+        SCOPED_TRACE(end.name);
+        const EndedRun run = RunAndEnd(program, end, ScriptRunning(script), 700, GoneWithinLimitMs);
+        ASSERT_TRUE(run.ready) << run.output.toStdString();
+        EXPECT_TRUE(run.gone) << run.output.toStdString();
+        EXPECT_EQ(run.status, QProcess::NormalExit) << run.output.toStdString();
+        const std::string sent = run.endSent.toString("yyyy-MM-dd HH:mm:ss.zzz").toStdString();
+        EXPECT_EQ(database.Query("select count(*) from probe where made > ?", {sent}),
+                  TestDatabase::Rows{{"0"}});
+        EXPECT_LT(std::stoi(database.Query("select count(*) from probe")[0][0]), Statements);
+        database.Execute("delete from probe");
+        database.Release();
+    }
 }

@@ -147,6 +147,9 @@ void CMainFrame::OnExecute() {
     const ScriptOutcome outcome = ExecuteScript(
         QFile::encodeName(m_databasePath).toStdString(), CScriptProfile::DbPassword().toStdString(),
         std::string_view(script.constData(), static_cast<std::size_t>(script.size())));
+    // The program is ending: nothing to tell, nobody to tell it to.
+    if (outcome.ended)
+        return;
     if (outcome.succeeded) {
         QMessageBox::information(this, Texts::Title, Texts::Success);
     } else {

@@ -62,6 +62,7 @@ EndedRun RunAndEnd(const QString& program, const SessionEnd& end, const RunReady
                 process.state() == QProcess::Running;
     if (run.ready) {
         QThread::msleep(static_cast<unsigned long>(settleMs));
+        run.endSent = QDateTime::currentDateTime();
         Send(process.processId(), end.programSignal);
         Send(server.Pid(), end.serverSignal);
         run.gone = process.waitForFinished(limitMs);

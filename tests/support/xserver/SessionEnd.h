@@ -2,6 +2,7 @@
 
 #include "support/xserver/XvfbServer.h"
 
+#include <QDateTime>
 #include <QProcess>
 #include <QString>
 
@@ -23,7 +24,8 @@ struct EndedRun {
     bool gone = false;  // ended within the limit
     QProcess::ExitStatus status = QProcess::CrashExit;
     int code = -1;
-    QString output; // what the program wrote, for the failure message
+    QDateTime endSent; // just before the first signal went
+    QString output;    // what the program wrote, for the failure message
 };
 
 // Starts the program on a server of its own, waits until `ready` holds and settleMs more (the
