@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QFont>
 #include <QPointer>
 #include <QSemaphore>
 #include <QTextDocument>
@@ -47,9 +48,9 @@ struct CChunkLayouts::Shared {
     bool stopped = false;
 };
 
-CChunkLayouts::CChunkLayouts(std::shared_ptr<const PageChunks> page, QFont font, Done done,
+CChunkLayouts::CChunkLayouts(std::shared_ptr<const PageChunks> page, const QFont& font, Done done,
                              QObject* parent)
-    : QObject(parent), m_page(std::move(page)), m_font(std::move(font)), m_done(std::move(done)),
+    : QObject(parent), m_page(std::move(page)), m_font(font.toString()), m_done(std::move(done)),
       m_shared(std::make_shared<Shared>()) {}
 
 CChunkLayouts::~CChunkLayouts() {
@@ -73,47 +74,31 @@ void CChunkLayouts::ReturnFreedMemoryAside() {
     });
 }
 
-void CChunkLayouts::Start(int chunk, int width, bool urgent, bool keep) {
+void CChunkLayouts::Start(int chunk, int width) {
     ++m_pending;
-    QThread* const owner = thread();
-    Pool().start(
-        [this, shared = m_shared, page = m_page, font = m_font, owner, chunk, width, keep] {
-            ++s_running;
-            const auto stopped = [&shared] {
-                const std::lock_guard guard(shared->lock);
-                return shared->stopped;
-            };
-            if (!stopped()) {
-                std::shared_ptr<QTextDocument> document = LayOut(*page, chunk, width, font);
-                const QSizeF size = document->documentLayout()->documentSize();
-                // The layout's own timers run out here, so that the document moves to the
-                // window's thread with none of them going.
-                QCoreApplication::processEvents();
-                if (!keep)
-                    document.reset();
-                const std::lock_guard guard(shared->lock);
-                if (!shared->stopped) {
-                    if (document)
-                        document->moveToThread(owner);
-                    // The window's thread owns the document from here: the call holds the
-                    // only reference, and goes with the window if it never runs.
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, chunk, width, size, document = std::move(document)] {
-                            Deliver(chunk, width, size, document);
-                        },
-                        Qt::QueuedConnection);
-                }
-            }
-            --s_running;
-        },
-        urgent ? 1 : 0);
+    Pool().start([this, shared = m_shared, page = m_page, description = m_font, chunk, width] {
+        ++s_running;
+        const auto stopped = [&shared] {
+            const std::lock_guard guard(shared->lock);
+            return shared->stopped;
+        };
+        if (!stopped()) {
+            QFont font;
+            font.fromString(description);
+            const QSizeF size = LayOut(*page, chunk, width, font)->documentLayout()->documentSize();
+            const std::lock_guard guard(shared->lock);
+            if (!shared->stopped)
+                QMetaObject::invokeMethod(
+                    this, [this, chunk, width, size] { Deliver(chunk, width, size); },
+                    Qt::QueuedConnection);
+        }
+        --s_running;
+    });
 }
 
-void CChunkLayouts::Deliver(int chunk, int width, QSizeF size,
-                            std::shared_ptr<QTextDocument> document) {
+void CChunkLayouts::Deliver(int chunk, int width, QSizeF size) {
     --m_pending;
-    m_done(chunk, width, size, std::move(document));
+    m_done(chunk, width, size);
 }
 
 std::vector<QString> CChunkLayouts::PlainTexts(const PageChunks& page,
@@ -135,9 +120,9 @@ std::vector<QString> CChunkLayouts::PlainTexts(const PageChunks& page,
     return texts;
 }
 
-std::shared_ptr<QTextDocument> CChunkLayouts::LayOut(const PageChunks& page, int chunk, int width,
-                                                     const QFont& font) {
-    auto document = std::make_shared<QTextDocument>();
+std::unique_ptr<QTextDocument> CChunkLayouts::Make(const PageChunks& page, int chunk, int width,
+                                                   const QFont& font) {
+    auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(font);
     document->setDocumentMargin(0);
     document->setHtml(ChunkHtml(page, chunk));
@@ -148,6 +133,12 @@ std::shared_ptr<QTextDocument> CChunkLayouts::LayOut(const PageChunks& page, int
     frame.setBottomMargin(chunk + 1 == static_cast<int>(page.cuts.size()) ? PageMargin : 0);
     document->rootFrame()->setFrameFormat(frame);
     document->setTextWidth(width);
+    return document;
+}
+
+std::unique_ptr<QTextDocument> CChunkLayouts::LayOut(const PageChunks& page, int chunk, int width,
+                                                     const QFont& font) {
+    std::unique_ptr<QTextDocument> document = Make(page, chunk, width, font);
     document->documentLayout()->documentSize(); // lays out the whole chunk
     return document;
 }

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -33,8 +34,6 @@ namespace {
 constexpr qsizetype ShortPage = 16 * 1024;
 // Chunks kept on each side of the screen, so that scrolling a little shows them at once.
 constexpr int KeptAround = 2;
-// Chunks wanted on the screen may be asked for beyond the worker threads' capacity.
-constexpr int UrgentExtra = 2;
 constexpr int ResizeSettleMs = 150;
 constexpr int ScrollStep = 20;
 constexpr int BorderSlack = 2;
@@ -50,6 +49,9 @@ C_RepView::C_RepView(QPrinter& printer, QWidget* parent)
     m_resized.setSingleShot(true);
     m_resized.setInterval(ResizeSettleMs);
     connect(&m_resized, &QTimer::timeout, this, &C_RepView::Relayout);
+    m_layOutNear.setSingleShot(true);
+    m_layOutNear.setInterval(0);
+    connect(&m_layOutNear, &QTimer::timeout, this, &C_RepView::LayOutNear);
     m_dragScroll.setInterval(DragScrollMs);
     connect(&m_dragScroll, &QTimer::timeout, this, [this] { DragTo(m_dragPoint); });
     Show({});
@@ -57,6 +59,7 @@ C_RepView::C_RepView(QPrinter& printer, QWidget* parent)
 
 C_RepView::~C_RepView() {
     m_layouts.reset();
+    m_made = {};
     m_chunks.clear();
     m_page.reset();
     CChunkLayouts::ReturnFreedMemoryAside();
@@ -88,6 +91,7 @@ QString C_RepView::ShownText() const {
 
 void C_RepView::Show(QByteArray bytes) {
     m_layouts.reset(); // what is still laid out for the page before is dropped
+    m_made = {};
     m_chunks.clear();
     m_page = std::make_shared<const PageChunks>(CutPage(std::move(bytes)));
     m_chunks.resize(m_page->cuts.size());
@@ -101,14 +105,13 @@ void C_RepView::Show(QByteArray bytes) {
     m_selecting = false;
     m_dragScroll.stop();
     m_layouts = std::make_unique<CChunkLayouts>(
-        m_page, font(),
-        [this](int chunk, int width, QSizeF size, std::shared_ptr<QTextDocument> document) {
-            Take(chunk, width, size, std::move(document));
-        });
-    if (m_page->bytes.size() <= ShortPage)
+        m_page, font(), [this](int chunk, int width, QSizeF size) { Take(chunk, width, size); });
+    if (m_page->bytes.size() <= ShortPage) {
         LayOutHere();
-    else
+    } else {
+        LayOutNearSoon();
         AskForChunks();
+    }
     UpdateScrollBars();
     viewport()->update();
 }
@@ -120,58 +123,99 @@ void C_RepView::Relayout() {
     m_width = width;
     m_sweep = 0;
     m_laidOut = false;
-    if (m_page->bytes.size() <= ShortPage)
+    if (m_page->bytes.size() <= ShortPage) {
         LayOutHere();
-    else
+    } else {
+        LayOutNearSoon();
         AskForChunks();
+    }
 }
 
 void C_RepView::LayOutHere() {
-    for (int chunk = 0; chunk < static_cast<int>(m_chunks.size()); ++chunk) {
-        std::shared_ptr<QTextDocument> document =
-            CChunkLayouts::LayOut(*m_page, chunk, m_width, font());
-        const QSizeF size = document->documentLayout()->documentSize();
-        Place(chunk, m_width, size, std::move(document));
-    }
+    for (int chunk = 0; chunk < static_cast<int>(m_chunks.size()); ++chunk)
+        LayOut(chunk, CChunkLayouts::Make(*m_page, chunk, m_width, font()));
     CheckLaidOut();
 }
 
-void C_RepView::AskForChunks() {
-    while (m_layouts) {
-        const auto [chunk, urgent] = NextChunk();
-        if (chunk < 0 ||
-            m_layouts->Pending() >= CChunkLayouts::Capacity() + (urgent ? UrgentExtra : 0))
-            return;
-        const auto [first, last] = OnScreen(KeptAround);
-        m_chunks[static_cast<std::size_t>(chunk)].asked = m_width;
-        m_layouts->Start(chunk, m_width, urgent, chunk >= first && chunk <= last);
-    }
+void C_RepView::LayOutNearSoon() {
+    if (!m_layOutNear.isActive() && NextNear() >= 0)
+        m_layOutNear.start();
 }
 
-std::pair<int, bool> C_RepView::NextChunk() {
-    const auto [first, last] = OnScreen(0);
-    for (int index = first; index <= last; ++index) {
-        const Chunk& chunk = m_chunks[static_cast<std::size_t>(index)];
-        if (chunk.asked != m_width && (chunk.width != m_width || !chunk.document))
-            return {index, true};
+void C_RepView::LayOutNear() {
+    const int chunk = NextNear();
+    Made made = std::exchange(m_made, {});
+    if (chunk < 0)
+        return;
+    if (made.chunk != chunk || made.width != m_width) {
+        m_made = {chunk, m_width, CChunkLayouts::Make(*m_page, chunk, m_width, font())};
+        m_layOutNear.start();
+        return;
     }
-    const int count = static_cast<int>(m_chunks.size());
-    while (m_sweep < count && (m_chunks[static_cast<std::size_t>(m_sweep)].width == m_width ||
-                               m_chunks[static_cast<std::size_t>(m_sweep)].asked == m_width))
-        ++m_sweep;
-    return {m_sweep < count ? m_sweep : -1, false};
-}
-
-void C_RepView::Take(int chunk, int width, QSizeF size, std::shared_ptr<QTextDocument> document) {
-    Chunk& taken = m_chunks[static_cast<std::size_t>(chunk)];
-    if (taken.asked == width)
-        taken.asked = 0;
-    Place(chunk, width, size, std::move(document));
+    LayOut(chunk, std::move(made.document)); // which asks for the next one
     AskForChunks();
     CheckLaidOut();
 }
 
-void C_RepView::Place(int chunk, int width, QSizeF size, std::shared_ptr<QTextDocument> document) {
+int C_RepView::NextNear() const {
+    const auto wanted = [this](int first, int last) {
+        for (int index = first; index <= last; ++index) {
+            const Chunk& chunk = m_chunks[static_cast<std::size_t>(index)];
+            if (chunk.width != m_width || !chunk.document)
+                return index;
+        }
+        return -1;
+    };
+    const auto [first, last] = OnScreen(0);
+    const int onScreen = wanted(first, last);
+    if (onScreen >= 0)
+        return onScreen;
+    const auto [before, after] = OnScreen(KeptAround);
+    return wanted(before, after);
+}
+
+void C_RepView::AskForChunks() {
+    while (m_layouts && m_layouts->Pending() < CChunkLayouts::Capacity()) {
+        const int chunk = NextToMeasure();
+        if (chunk < 0)
+            return;
+        m_chunks[static_cast<std::size_t>(chunk)].asked = m_width;
+        m_layouts->Start(chunk, m_width);
+    }
+}
+
+int C_RepView::NextToMeasure() {
+    const auto done = [this](int index) {
+        const Chunk& chunk = m_chunks[static_cast<std::size_t>(index)];
+        return chunk.width == m_width || chunk.asked == m_width;
+    };
+    const int count = static_cast<int>(m_chunks.size());
+    while (m_sweep < count && done(m_sweep))
+        ++m_sweep;
+    // The chunks near the screen are laid out here, which measures them too.
+    const auto [first, last] = OnScreen(KeptAround);
+    for (int index = m_sweep; index < count; ++index)
+        if ((index < first || index > last) && !done(index))
+            return index;
+    return -1;
+}
+
+void C_RepView::Take(int chunk, int width, QSizeF size) {
+    Chunk& taken = m_chunks[static_cast<std::size_t>(chunk)];
+    if (taken.asked == width)
+        taken.asked = 0;
+    if (taken.width != width) // not laid out here meanwhile
+        Place(chunk, width, size, nullptr);
+    AskForChunks();
+    CheckLaidOut();
+}
+
+void C_RepView::LayOut(int chunk, std::unique_ptr<QTextDocument> document) {
+    const QSizeF size = document->documentLayout()->documentSize();
+    Place(chunk, m_width, size, std::move(document));
+}
+
+void C_RepView::Place(int chunk, int width, QSizeF size, std::unique_ptr<QTextDocument> document) {
     Chunk& placed = m_chunks[static_cast<std::size_t>(chunk)];
     if (placed.width == m_width && width != m_width)
         return; // laid out for a width the view no longer has
@@ -195,6 +239,7 @@ void C_RepView::Place(int chunk, int width, QSizeF size, std::shared_ptr<QTextDo
             m_offsets[static_cast<std::size_t>(anchor)] +
             std::min(intoAnchor, m_chunks[static_cast<std::size_t>(anchor)].height));
     DropFarChunks();
+    LayOutNearSoon();
     // Painting takes time: only a chunk on the screen calls for it.
     const auto [first, last] = OnScreen(0);
     if (chunk >= first && chunk <= last)
@@ -297,6 +342,7 @@ void C_RepView::resizeEvent(QResizeEvent* event) {
 
 void C_RepView::scrollContentsBy(int, int) {
     DropFarChunks();
+    LayOutNearSoon();
     AskForChunks();
     viewport()->update();
 }

@@ -18,11 +18,13 @@ class QTextDocument;
 struct PageChunks;
 
 // The page of a report window: a status page, the finished report or the page of a failed
-// one. A long page is laid out in chunks, a table at a time, on worker threads: its first
-// screen shows at once and the rest follows while the window stays free to use. Only the
-// chunks near the screen are kept; the others keep just their height and are laid out again
-// when they come into view. It prints, previews and saves the whole page on the printer it is
-// given, which every report window shares. Its text is selected with the mouse and copied.
+// one. A long page is laid out in chunks, a table at a time: the chunks near the screen here,
+// one at a time between the window's other work, and the height of every other chunk measured
+// on worker threads, so that its first screen shows at once and the rest follows while the
+// window stays free to use. Only the chunks near the screen are kept; the others keep just
+// their height and are laid out again when they come into view. It prints, previews and saves the
+// whole page on the printer it is given, which every report window shares. Its text is selected
+// with the mouse and copied.
 class C_RepView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -74,19 +76,33 @@ private:
         int width = 0;        // the width its height is for; 0 before it is laid out
         int height = 0;       // at that width
         int contentWidth = 0; // at that width, wider when cells do not wrap
-        int asked = 0;        // the width it is being laid out at, 0 when none
-        std::shared_ptr<QTextDocument> document; // kept while it is near the screen
+        int asked = 0;        // the width it is being measured at, 0 when none
+        std::unique_ptr<QTextDocument> document; // laid out here, kept while near the screen
+    };
+    // A chunk near the screen made at the width, to be laid out at the next turn.
+    struct Made {
+        int chunk = -1;
+        int width = 0;
+        std::unique_ptr<QTextDocument> document;
     };
 
     void Show(QByteArray bytes);
     // The width changed: the page is laid out again.
     void Relayout();
+    // Every chunk laid out at once, for a page that is short.
     void LayOutHere();
+    // The next chunk wanted near the screen made, then laid out, each at a turn of the
+    // window's own: both take a while.
+    void LayOutNearSoon();
+    void LayOutNear();
+    // The chunk near the screen to lay out next, those on it first; -1 when none.
+    int NextNear() const;
     void AskForChunks();
-    // The next chunk to lay out and whether it is wanted on the screen; -1 when none.
-    std::pair<int, bool> NextChunk();
-    void Take(int chunk, int width, QSizeF size, std::shared_ptr<QTextDocument> document);
-    void Place(int chunk, int width, QSizeF size, std::shared_ptr<QTextDocument> document);
+    // The next chunk for the workers to measure; -1 when none.
+    int NextToMeasure();
+    void Take(int chunk, int width, QSizeF size);
+    void LayOut(int chunk, std::unique_ptr<QTextDocument> document);
+    void Place(int chunk, int width, QSizeF size, std::unique_ptr<QTextDocument> document);
     // Offsets of the chunks shown: the leading ones laid out.
     void Measure();
     void UpdateScrollBars();
@@ -106,10 +122,12 @@ private:
     std::vector<int> m_offsets; // top of each chunk shown, then the bottom of the last
     std::unique_ptr<CChunkLayouts> m_layouts;
     int m_width = 0; // the width the chunks are laid out at
-    int m_sweep = 0; // chunks before it are laid out at the width, or asked for
+    int m_sweep = 0; // chunks before it are measured at the width, or asked for
     bool m_painted = false;
     bool m_laidOut = false;
-    QTimer m_resized; // settles a width that changes while the window is resized
+    QTimer m_resized;    // settles a width that changes while the window is resized
+    QTimer m_layOutNear; // lays out the chunks near the screen, one a turn
+    Made m_made;
     CPageSelection m_selection;
     bool m_selecting = false; // the left button went down on the page and is held
     QPoint m_dragPoint;

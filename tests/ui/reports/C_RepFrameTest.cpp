@@ -1,6 +1,7 @@
 #include "ui/reports/C_RepFrame.h"
 
 #include "PrintedPdf.h"
+#include "WaitBudget.h"
 #include "core/CDatabaseWorkers.h"
 #include "core/Terms.h"
 #include "reports/CReportWorkers.h"
@@ -30,8 +31,6 @@
 
 namespace {
 
-constexpr int Deadline = 60000;
-
 class C_RepFrameTest : public GuardTourTest {
 protected:
     // Every date of the tour.
@@ -52,13 +51,13 @@ protected:
     }
 
     // The window's page once its run has shown the report or failed.
-    static ReportPage WaitForReport(C_RepFrame& window) {
+    ReportPage WaitForReport(C_RepFrame& window) const {
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 return window.View()->Page().contains("</html>") &&
                        !window.View()->Page().contains("Please wait");
             },
-            Deadline));
+            m_waits.Left()));
         return ReportPage::Parse(window.View()->Page());
     }
 
@@ -69,6 +68,7 @@ protected:
     CReportWorkers m_workers{m_databaseWorkers};
     bool m_gated = false;
     std::shared_ptr<CGatedReportListener> m_gate;
+    const WaitBudget m_waits;
 };
 
 TEST_F(C_RepFrameTest, ShowsItsReportUnderItsTitleWithTheFileMenu) {
@@ -92,7 +92,7 @@ TEST_F(C_RepFrameTest, ShowsItsReportUnderItsTitleWithTheFileMenu) {
     EXPECT_TRUE(m_boxes.Take().empty());
     const QPointer<C_RepFrame> closing = window;
     window->Trigger(32853);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, Deadline));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, m_waits.Left()));
 }
 
 TEST_F(C_RepFrameTest, WindowsAtOnceShowTheirOwnReports) {
@@ -114,7 +114,7 @@ TEST_F(C_RepFrameTest, WindowsAtOnceShowTheirOwnReports) {
 TEST_F(C_RepFrameTest, AMissingStylesheetGivesOneErrorAndNoReport) {
     C_RepFrame* window = Window();
     window->StartReport(Job("gone.xsl"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_boxes.messages.empty(); }, Deadline));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_boxes.messages.empty(); }, m_waits.Left()));
     const auto boxes = m_boxes.Take();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
@@ -127,11 +127,11 @@ TEST_F(C_RepFrameTest, ClosingTheWindowMidRunLeavesTheRunToEndAlone) {
     m_gated = true;
     QPointer<C_RepFrame> window = Window();
     window->StartReport(Job());
-    ASSERT_TRUE(m_gate->WaitUntilHeld());
+    ASSERT_TRUE(m_gate->WaitUntilHeld(std::chrono::milliseconds(m_waits.Left())));
     window->close(); // the window goes while its run waits at its first page
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, Deadline));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, m_waits.Left()));
     m_gate->Open();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_workers.Running() == 0; }, Deadline));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_workers.Running() == 0; }, m_waits.Left()));
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_boxes.Take().empty());
     EXPECT_TRUE(CDatabaseWorkers::Exclusive(m_databaseWorkers).Held());
@@ -143,14 +143,14 @@ TEST_F(C_RepFrameTest, ClosingTheWindowMidReportStopsItsWorkWithinASecond) {
     window->StartReport(Job("endless.xsl"));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return window->View()->ShownText().contains("Making report. Please wait..."); },
-        Deadline));
+        m_waits.Left()));
     QTest::qWait(300); // well into the transformation, which never ends by itself
 
     QElapsedTimer timer;
     timer.start();
     window->close();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window.isNull() && m_workers.Running() == 0; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull() && m_workers.Running() == 0; },
+                                m_waits.Left()));
     EXPECT_LT(timer.elapsed(), 1000);
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_boxes.Take().empty());
@@ -189,14 +189,14 @@ TEST_F(C_RepFrameTest, PrintsToAPdfFileWithTheHeaderOnEveryPage) {
     PrintToPdf(*window, m_printer, pdf);
     QProcess info;
     info.start("pdfinfo", {pdf});
-    ASSERT_TRUE(info.waitForFinished(Deadline));
+    ASSERT_TRUE(info.waitForFinished(m_waits.Left()));
     const QString details = QString::fromUtf8(info.readAllStandardOutput());
     const QRegularExpression pagesLine("Pages:\\s+(\\d+)");
     const int pages = pagesLine.match(details).captured(1).toInt();
     EXPECT_GE(pages, 3) << details.toStdString();
     EXPECT_TRUE(details.contains("A4")) << details.toStdString();
     for (int page = 1; page <= pages; ++page)
-        EXPECT_TRUE(PdfText(pdf, page).contains("Departure")) << "page " << page;
+        EXPECT_TRUE(PdfText(pdf, m_waits.Left(), page).contains("Departure")) << "page " << page;
     delete window;
 }
 

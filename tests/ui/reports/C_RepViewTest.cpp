@@ -1,6 +1,7 @@
 #include "ui/reports/C_RepView.h"
 
 #include "PrintedPdf.h"
+#include "WaitBudget.h"
 #include "platform/xslt/CXslTransformation.h"
 #include "reports/CReportStop.h"
 #include "reports/CReportXmlWriter.h"
@@ -29,6 +30,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -36,8 +38,6 @@
 #include <map>
 
 namespace {
-
-constexpr int Deadline = 180000;
 
 // The departure of row n of a long page, as the page shows it: every row at its own time.
 QString Departure(int row) {
@@ -88,14 +88,23 @@ protected:
         return window;
     }
 
-    static void WaitForLayout(C_RepView& view) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view.LaidOut(); }, Deadline));
+    void WaitForLayout(C_RepView& view) const {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.LaidOut(); }, m_waits.Left()));
+    }
+
+    // A window that shows the page, laid out whole.
+    std::unique_ptr<C_RepFrame> LaidOutWindow(const QByteArray& page) {
+        std::unique_ptr<C_RepFrame> window(Window());
+        window->View()->ShowReport(page);
+        WaitForLayout(*window->View());
+        return window;
     }
 
     static std::map<int, QByteArray> s_pages;
     TestApplication m_qt;
     TestEnvironment m_env;
     QPrinter m_printer;
+    const WaitBudget m_waits;
 };
 
 std::map<int, QByteArray> C_RepViewTest::s_pages;
@@ -111,7 +120,7 @@ TEST_F(C_RepViewTest, ALongPageShowsItsFirstScreenBeforeTheRestIsLaidOut) {
         firstScreen = view.ShownText();
     });
     view.ShowReport(page);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !firstScreen.isEmpty(); }, Deadline));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !firstScreen.isEmpty(); }, m_waits.Left()));
     EXPECT_FALSE(laidOutAtFirstScreen);
     EXPECT_TRUE(firstScreen.startsWith("Long")) << firstScreen.left(100).toStdString();
     EXPECT_TRUE(firstScreen.contains(Departure(1)));
@@ -124,15 +133,17 @@ TEST_F(C_RepViewTest, ALongPageShowsItsFirstScreenBeforeTheRestIsLaidOut) {
     EXPECT_GT(height, 100 * view.viewport()->height());
     EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "the page fits the window's width";
     QTest::keyClick(&view, Qt::Key_End);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.ShownText().contains("n = 10000"); }, Deadline));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return view.ShownText().contains("n = 10000"); }, m_waits.Left()));
     EXPECT_TRUE(view.ShownText().contains(Departure(10000)));
     EXPECT_FALSE(view.ShownText().contains(Departure(1)));
     QTest::keyClick(&view, Qt::Key_Home);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.ShownText().contains(Departure(1)); }, Deadline));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return view.ShownText().contains(Departure(1)); }, m_waits.Left()));
 
     // A narrower window lays the page out again, longer.
     window->resize(window->width() / 2, window->height());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.LaidOut(); }, Deadline));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.LaidOut(); }, m_waits.Left()));
     WaitForLayout(view);
     EXPECT_GT(view.verticalScrollBar()->maximum(), height);
     EXPECT_EQ(view.verticalScrollBar()->value(), 0);
@@ -146,7 +157,7 @@ TEST_F(C_RepViewTest, ASecondReportShowsItsFirstScreenWhileTheFirstIsLaidOut) {
     bool firstShown = false;
     QObject::connect(first->View(), &C_RepView::FirstScreenPainted, [&] { firstShown = true; });
     first->View()->ShowReport(page);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return firstShown; }, Deadline));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstShown; }, m_waits.Left()));
 
     std::unique_ptr<C_RepFrame> second(Window());
     bool secondShown = false;
@@ -156,7 +167,7 @@ TEST_F(C_RepViewTest, ASecondReportShowsItsFirstScreenWhileTheFirstIsLaidOut) {
         firstLaidOut = first->View()->LaidOut();
     });
     second->View()->ShowReport(page);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return secondShown; }, Deadline));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return secondShown; }, m_waits.Left()));
     EXPECT_FALSE(firstLaidOut);
     WaitForLayout(*first->View());
     WaitForLayout(*second->View());
@@ -168,11 +179,11 @@ TEST_F(C_RepViewTest, ClosingTheWindowDuringTheLayoutLeavesNoWorkRunning) {
     bool shown = false;
     QObject::connect(window->View(), &C_RepView::FirstScreenPainted, [&] { shown = true; });
     window->View()->ShowReport(page);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown; }, Deadline));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown; }, m_waits.Left()));
     ASSERT_FALSE(window->View()->LaidOut());
     window->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, Deadline));
-    EXPECT_TRUE(QTest::qWaitFor([] { return CChunkLayouts::Running() == 0; }, Deadline));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, m_waits.Left()));
+    EXPECT_TRUE(QTest::qWaitFor([] { return CChunkLayouts::Running() == 0; }, m_waits.Left()));
     // Nothing more starts: a chunk takes a tenth of a second, so some would be seen.
     for (int look = 0; look < 100; ++look) {
         QTest::qWait(10);
@@ -180,10 +191,10 @@ TEST_F(C_RepViewTest, ClosingTheWindowDuringTheLayoutLeavesNoWorkRunning) {
     }
 }
 
-int PdfPages(const QString& pdf) {
+int PdfPages(const QString& pdf, int wait) {
     QProcess info;
     info.start("pdfinfo", {pdf});
-    EXPECT_TRUE(info.waitForFinished(Deadline));
+    EXPECT_TRUE(info.waitForFinished(wait));
     return QRegularExpression("Pages:\\s+(\\d+)")
         .match(QString::fromUtf8(info.readAllStandardOutput()))
         .captured(1)
@@ -199,11 +210,11 @@ TEST_F(C_RepViewTest, SaveAsPreviewAndPrintDuringTheLayoutGiveTheWholePage) {
 
     const QString pdf = m_env.root() + "/report.pdf";
     PrintToPdf(*window, m_printer, pdf);
-    const QString printed = PdfText(pdf);
+    const QString printed = PdfText(pdf, m_waits.Left());
     EXPECT_TRUE(printed.contains(Departure(1)));
     EXPECT_TRUE(printed.contains(Departure(600)));
     EXPECT_TRUE(printed.contains("n = 600"));
-    const int pages = PdfPages(pdf);
+    const int pages = PdfPages(pdf, m_waits.Left());
     EXPECT_GT(pages, 5);
 
     view.ShowReport(page);
@@ -230,6 +241,14 @@ QString Copied(C_RepView& view) {
     return QGuiApplication::clipboard()->text();
 }
 
+// Where a character of a paragraph of a chunk laid out stands, in the middle of its line.
+QPoint PointOf(const QTextDocument& laidOut, int paragraph, int position) {
+    const QTextBlock block = laidOut.findBlockByNumber(paragraph);
+    const QTextLine line = block.layout()->lineForTextPosition(position);
+    const QPointF origin = laidOut.documentLayout()->blockBoundingRect(block).topLeft();
+    return (origin + QPointF(line.cursorToX(position), line.y() + line.height() / 2)).toPoint();
+}
+
 void Drag(C_RepView& view, QPoint from, QPoint to) {
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
     QTest::mouseMove(view.viewport(), to);
@@ -243,13 +262,10 @@ TEST_F(C_RepViewTest, TheMouseSelectsTextThatCopiesAsShown) {
     view.ShowReport(page);
     WaitForLayout(view);
     // The page as the view lays it out, to find where its words stand.
-    const std::shared_ptr<QTextDocument> laidOut =
+    const auto laidOut =
         CChunkLayouts::LayOut(CutPage(page), 0, view.viewport()->width(), view.font());
     const auto at = [&](int paragraph, int position) {
-        const QTextBlock block = laidOut->findBlockByNumber(paragraph);
-        const QTextLine line = block.layout()->lineForTextPosition(position);
-        const QPointF origin = laidOut->documentLayout()->blockBoundingRect(block).topLeft();
-        return (origin + QPointF(line.cursorToX(position), line.y() + line.height() / 2)).toPoint();
+        return PointOf(*laidOut, paragraph, position);
     };
 
     EXPECT_EQ(Copied(view), "before") << "nothing selected leaves the clipboard alone";
@@ -322,10 +338,8 @@ TEST_F(C_RepViewTest, ASelectionOfALongPageCopiesEveryChunkItCovers) {
     const PageChunks chunks = CutPage(page);
     ASSERT_GT(chunks.cuts.size(), 3u);
     const QString whole = QTextDocumentFragment::fromHtml(PageHtml(chunks)).toPlainText();
-    std::unique_ptr<C_RepFrame> window(Window());
+    const std::unique_ptr<C_RepFrame> window = LaidOutWindow(page);
     C_RepView& view = *window->View();
-    view.ShowReport(page);
-    WaitForLayout(view);
 
     // A drag over the end of the first chunk and the start of the second.
     const auto chunkText = [&](int chunk) {
@@ -348,7 +362,7 @@ TEST_F(C_RepViewTest, ASelectionOfALongPageCopiesEveryChunkItCovers) {
             return view.ShownText().contains(lastOfFirst) &&
                    view.ShownText().contains(firstOfSecond);
         },
-        Deadline));
+        m_waits.Left()));
     Drag(view, {1, 1}, {view.viewport()->width() - 1, height - 1});
     const QString across = Copied(view);
     EXPECT_TRUE(across.contains(lastOfFirst + "\n")) << across.left(300).toStdString();
@@ -358,10 +372,12 @@ TEST_F(C_RepViewTest, ASelectionOfALongPageCopiesEveryChunkItCovers) {
 
     // From the top to the end, over chunks the view no longer holds.
     QTest::keyClick(&view, Qt::Key_Home);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.ShownText().contains(Departure(1)); }, Deadline));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view.ShownText().contains(Departure(1)); }, m_waits.Left()));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, {1, 1});
     QTest::keyClick(&view, Qt::Key_End);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.ShownText().contains("n = 10000"); }, Deadline));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view.ShownText().contains("n = 10000"); }, m_waits.Left()));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier,
                       {view.viewport()->width() - 1, height - 1});
     EXPECT_EQ(FirstDifference(Copied(view), whole), -1);
@@ -373,6 +389,69 @@ TEST_F(C_RepViewTest, ASelectionOfALongPageCopiesEveryChunkItCovers) {
     EXPECT_TRUE(all.startsWith("Long"));
     EXPECT_EQ(Departures(all).size(), 10000);
     EXPECT_EQ(Departures(all).back(), Departure(10000));
+}
+
+// Text shown in the viewport: pixels of other than its background.
+int Inked(const C_RepView& view) {
+    const QImage shown = view.viewport()->grab().toImage();
+    const QColor base = view.palette().color(QPalette::Base);
+    int count = 0;
+    for (int y = 0; y < shown.height(); y += 2)
+        for (int x = 0; x < shown.width(); x += 2)
+            count += shown.pixelColor(x, y) != base;
+    return count;
+}
+
+// Qt's font engines belong to the thread that made them and go when it ends, as a worker
+// thread does after half a minute without work: the page is painted, clicked, selected,
+// copied and printed as before, whatever the time between its uses.
+TEST_F(C_RepViewTest, ALongPageIsUsedAsBeforeOnceTheWorkerThreadsHaveEnded) {
+    const QByteArray page = LongPage(3000);
+    const std::unique_ptr<C_RepFrame> window = LaidOutWindow(page);
+    C_RepView& view = *window->View();
+    ASSERT_TRUE(view.ShownText().contains(Departure(1)));
+    const PageChunks chunks = CutPage(page);
+    ASSERT_GT(chunks.cuts.size(), 3u);
+    const QString whole = QTextDocumentFragment::fromHtml(PageHtml(chunks)).toPlainText();
+    // The worker threads every window shares end, once their work is done, as if left idle.
+    auto* const pool = QCoreApplication::instance()->findChild<QThreadPool*>();
+    ASSERT_NE(pool, nullptr);
+    const auto endWorkers = [&] { ASSERT_TRUE(pool->waitForDone(m_waits.Left())); };
+    endWorkers();
+
+    EXPECT_GT(Inked(view), 0);
+    const auto first = CChunkLayouts::LayOut(chunks, 0, view.viewport()->width(), view.font());
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, PointOf(*first, 0, 1));
+    EXPECT_EQ(Copied(view), "Long");
+    const int width = view.viewport()->width();
+    const int height = view.viewport()->height();
+    Drag(view, {1, 1}, {width - 1, height - 1});
+    const QString screen = Copied(view);
+    EXPECT_TRUE(screen.startsWith("Long")) << screen.left(100).toStdString();
+    EXPECT_TRUE(screen.contains(Departure(1)));
+    EXPECT_TRUE(whole.contains(screen));
+
+    // The end of the page, laid out anew, and used again once the threads have ended again.
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view.ShownText().contains("n = 3000"); }, m_waits.Left()));
+    endWorkers();
+    EXPECT_GT(Inked(view), 0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, {1, 1});
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, {width - 1, height - 1});
+    const QString end = Copied(view);
+    EXPECT_TRUE(end.contains(Departure(3000))) << end.right(200).toStdString();
+    EXPECT_TRUE(end.contains("n = 3000")) << end.right(200).toStdString();
+    EXPECT_TRUE(whole.contains(end));
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(FirstDifference(Copied(view), whole), -1);
+
+    endWorkers();
+    const QString pdf = m_env.root() + "/report.pdf";
+    PrintToPdf(*window, m_printer, pdf);
+    const QString printed = PdfText(pdf, m_waits.Left());
+    EXPECT_TRUE(printed.contains(Departure(1)));
+    EXPECT_TRUE(printed.contains(Departure(3000)));
 }
 
 } // namespace

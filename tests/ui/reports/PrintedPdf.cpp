@@ -17,12 +17,12 @@ void PrintToPdf(C_RepFrame& window, QPrinter& printer, const QString& pdf) {
                    {[](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); }});
 }
 
-QString PdfText(const QString& pdf, int page) {
+QString PdfText(const QString& pdf, int wait, int page) {
     QStringList arguments;
     if (page > 0)
         arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
     QProcess text;
     text.start("pdftotext", arguments << pdf << "-");
-    EXPECT_TRUE(text.waitForFinished(60000));
+    EXPECT_TRUE(text.waitForFinished(wait));
     return QString::fromUtf8(text.readAllStandardOutput());
 }
