@@ -206,13 +206,8 @@ int C_BriselApp::ExitInstance() {
     if (m_document) {
         CloseDocument();
         m_docUi->SetLogWindow(nullptr);
-        if (FullRights) {
-            Settings::Instance().SavePlacement(QStringLiteral("PlacementLog"), *m_logWnd);
-            Settings::Instance().SavePlacement(QStringLiteral("PlacementReg"), *m_regWnd);
-        }
     }
-    if (m_frame)
-        m_frame->SavePlacement();
+    KeepPlacementsAndTerms();
     m_commands.reset();
     m_document.reset();
     m_reportWindows.reset();
@@ -220,9 +215,18 @@ int C_BriselApp::ExitInstance() {
     m_importWindows.reset();
     m_docUi.reset();
     m_frame.reset();
+    return 0;
+}
+
+void C_BriselApp::KeepPlacementsAndTerms() {
+    if (m_document && FullRights) {
+        Settings::Instance().SavePlacement(QStringLiteral("PlacementLog"), *m_logWnd);
+        Settings::Instance().SavePlacement(QStringLiteral("PlacementReg"), *m_regWnd);
+    }
+    if (m_frame)
+        m_frame->SavePlacement();
     if (m_termsLoaded)
         SaveTerms();
-    return 0;
 }
 
 int C_BriselApp::Run() {
@@ -247,8 +251,8 @@ void C_BriselApp::EndAtExit() {
     StopDownload();
     if (m_document)
         CloseDocument();
-    if (m_termsLoaded)
-        SaveTerms();
+    KeepPlacementsAndTerms();
+    m_langManager->KeepChoice();
     Settings::ReleaseInstance();
 }
 

@@ -40,7 +40,8 @@ public:
     int Run();
     // The end when the process exits from within the event loop (Qt does when the X server
     // goes): a download stops after its record in hand and the document is closed, its
-    // registrations committed, and the terms kept, without touching the windows.
+    // registrations committed, and every setting the orderly end keeps is written, without
+    // closing the windows.
     void EndAtExit();
 
     // The terms and the remembered import values of the current language.
@@ -63,6 +64,8 @@ private:
     void OnTerminate();
     void StopDownload();
     void CloseDocument();
+    // The windows' places and the terms, into the settings store.
+    void KeepPlacementsAndTerms();
 
     QString m_programFolder;
     InstanceLock m_instanceLock;

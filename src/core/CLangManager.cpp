@@ -62,11 +62,17 @@ void CLangManager::UseLibrary(const QString& path) {
 }
 
 void CLangManager::Save() {
-    Settings::Instance().SetString(LanguageKey, m_selectedLanguage);
+    KeepChoice();
     if (m_library.IsLoaded()) {
         SetLanguageTexts(nullptr);
         m_toolkitTexts.Remove();
         m_library.Unload();
     }
     m_loaded = false;
+}
+
+void CLangManager::KeepChoice() {
+    // Before Load there is no choice to keep, only an empty name.
+    if (m_loaded)
+        Settings::Instance().SetString(LanguageKey, m_selectedLanguage);
 }

@@ -27,6 +27,8 @@ public:
     void Load(const QString& folder, const char* exportName);
     // Writes "Language" and gives the library and its Qt translation back.
     void Save();
+    // Only writes "Language" (once loaded), for an end that leaves the texts in use.
+    void KeepChoice();
 
     const Languages& GetLanguages() const { return m_languages; }
     const QString& GetLanguage() const { return m_selectedLanguage; }

@@ -2,6 +2,7 @@
 #include "support/db/TestDatabase.h"
 #include "support/env/TestEnvironment.h"
 #include "support/env/TestFiles.h"
+#include "support/xserver/Xdotool.h"
 
 #include <QFile>
 #include <QProcess>
@@ -13,24 +14,6 @@ namespace {
 
 constexpr int GoneWithinMs = 5000;
 constexpr int SettleMs[] = {0, 400, 900};
-
-// Runs xdotool on the run's own server, whose only windows are the program's.
-bool Xdotool(const XvfbServer& server, const QStringList& arguments) {
-    QProcess xdotool;
-    xdotool.setProcessEnvironment(server.ProgramEnvironment());
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    const bool ok = xdotool.waitForFinished(10000) &&
-                    xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-    return ok;
-}
-
-// A key to the visible window whose title matches.
-bool PressIn(const XvfbServer& server, const QString& title, const QStringList& keys) {
-    return Xdotool(server, QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                       QStringLiteral("--name"), title,
-                                       QStringLiteral("windowfocus"), QStringLiteral("--sync")} +
-                               keys);
-}
 
 bool EngineLoaded(const QProcess& program) {
     return HasLibraryLoaded(program.processId(), QStringLiteral("libEngine12.so"));

@@ -53,7 +53,11 @@ EndedRun RunAndEnd(const QString& program, const SessionEnd& end, const RunReady
         return run;
     }
     QProcess process;
-    process.setProcessEnvironment(server.ProgramEnvironment());
+    QProcessEnvironment environment = server.ProgramEnvironment();
+    // Memory is overwritten as it is freed, so that anything used after the end freed it
+    // fails at once instead of now and then.
+    environment.insert(QStringLiteral("MALLOC_PERTURB_"), QStringLiteral("165"));
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, {});
     run.ready = process.waitForStarted(ReadyTimeoutMs) &&
