@@ -29,10 +29,11 @@ public:
         PostToWindow(m_frame, [frame = m_frame, html] { frame->View()->ShowPage(html); });
     }
     void ShowReport(const QByteArray& html) override {
-        PostToWindow(m_frame, [frame = m_frame, html] { frame->View()->ShowReport(html); });
-        // The transformation is over: what it held goes back to the system while the page
-        // is shown, here on the run's thread where it costs the window nothing.
+        // The transformation is over: what it held goes back to the system, here on the run's
+        // thread and before the page is handed over, as the window showing it meanwhile
+        // would wait for the memory this gives back.
         ReturnFreedMemory();
+        PostToWindow(m_frame, [frame = m_frame, html] { frame->View()->ShowReport(html); });
     }
     void ShowError(const QString& text) override {
         PostToWindow(m_frame, [frame = m_frame, text] {

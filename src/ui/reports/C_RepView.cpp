@@ -97,6 +97,9 @@ void C_RepView::Show(QByteArray bytes) {
     m_chunks.resize(m_page->cuts.size());
     m_offsets = {0};
     UpdateScrollBars(); // back to the top
+    // A page in chunks is long: its scroll bar comes at once, not once its first chunk is
+    // placed, which would narrow the page and have it laid out again.
+    setVerticalScrollBarPolicy(m_chunks.size() > 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     m_width = std::max(1, viewport()->width());
     m_sweep = 0;
     m_painted = false;
@@ -175,7 +178,9 @@ int C_RepView::NextNear() const {
 }
 
 void C_RepView::AskForChunks() {
-    while (m_layouts && m_layouts->Pending() < CChunkLayouts::Capacity()) {
+    // Nothing more is measured while chunks near the screen wait to be laid out here: the
+    // workers' layouts slow this thread's down two or three times.
+    while (m_layouts && m_layouts->Pending() < CChunkLayouts::Capacity() && NextNear() < 0) {
         const int chunk = NextToMeasure();
         if (chunk < 0)
             return;

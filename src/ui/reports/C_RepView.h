@@ -73,7 +73,7 @@ protected:
 
 private:
     struct Chunk {
-        int width = 0;        // the width its height is for; 0 before it is laid out
+        int width = 0;        // the width its height is for; 0 before it is measured
         int height = 0;       // at that width
         int contentWidth = 0; // at that width, wider when cells do not wrap
         int asked = 0;        // the width it is being measured at, 0 when none
