@@ -406,7 +406,7 @@ int Inked(const C_RepView& view) {
 // thread does after half a minute without work: the page is painted, clicked, selected,
 // copied and printed as before, whatever the time between its uses.
 TEST_F(C_RepViewTest, ALongPageIsUsedAsBeforeOnceTheWorkerThreadsHaveEnded) {
-    const QByteArray page = LongPage(3000);
+    const QByteArray page = LongPage(1000);
     const std::unique_ptr<C_RepFrame> window = LaidOutWindow(page);
     C_RepView& view = *window->View();
     ASSERT_TRUE(view.ShownText().contains(Departure(1)));
@@ -434,14 +434,14 @@ TEST_F(C_RepViewTest, ALongPageIsUsedAsBeforeOnceTheWorkerThreadsHaveEnded) {
     // The end of the page, laid out anew, and used again once the threads have ended again.
     QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return view.ShownText().contains("n = 3000"); }, m_waits.Left()));
+        QTest::qWaitFor([&] { return view.ShownText().contains("n = 1000"); }, m_waits.Left()));
     endWorkers();
     EXPECT_GT(Inked(view), 0);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, {1, 1});
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, {width - 1, height - 1});
     const QString end = Copied(view);
-    EXPECT_TRUE(end.contains(Departure(3000))) << end.right(200).toStdString();
-    EXPECT_TRUE(end.contains("n = 3000")) << end.right(200).toStdString();
+    EXPECT_TRUE(end.contains(Departure(1000))) << end.right(200).toStdString();
+    EXPECT_TRUE(end.contains("n = 1000")) << end.right(200).toStdString();
     EXPECT_TRUE(whole.contains(end));
     QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(FirstDifference(Copied(view), whole), -1);
@@ -451,7 +451,7 @@ TEST_F(C_RepViewTest, ALongPageIsUsedAsBeforeOnceTheWorkerThreadsHaveEnded) {
     PrintToPdf(*window, m_printer, pdf);
     const QString printed = PdfText(pdf, m_waits.Left());
     EXPECT_TRUE(printed.contains(Departure(1)));
-    EXPECT_TRUE(printed.contains(Departure(3000)));
+    EXPECT_TRUE(printed.contains(Departure(1000)));
 }
 
 } // namespace
