@@ -98,6 +98,11 @@ TEST_F(LangManagerTest, TheStoredLanguageGivesTheTextsOfItsLibraryUntilSave) {
     EXPECT_EQ(manager.GetActiveLanguage(), "deutsch"); // takes effect at the next start
     EXPECT_EQ(LoadString(32779), "Fehler");
 
+    // An end at exit() keeps the choice and leaves the texts in use.
+    manager.KeepChoice();
+    EXPECT_EQ(Settings::Instance().GetString("Language", "English"), "Srpski");
+    EXPECT_EQ(LoadString(32779), "Fehler");
+
     manager.Save();
     EXPECT_EQ(LoadString(32779), "Error");
     EXPECT_EQ(Settings::Instance().GetString("Language", "English"), "Srpski");
