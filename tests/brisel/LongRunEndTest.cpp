@@ -171,12 +171,7 @@ protected:
             QString("SELECT pg_advisory_lock(%1)").arg(ZentraReportsTestDatabase::HeldLock));
     }
 
-    bool CallWaits() {
-        COdbcStatement waiting(m_holder);
-        waiting.Execute(
-            "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted");
-        return waiting.Fetch() && waiting.Text(1) == "1";
-    }
+    bool CallWaits() { return ZentraReportsTestDatabase::CallWaits(m_holder); }
 
     QString Archive() const { return m_env.root() + "/saved.bkp"; }
 
@@ -259,7 +254,7 @@ protected:
         case LongRun::Restore:
             return QFile::exists(m_env.programFile("brisel.db.new"));
         case LongRun::Export:
-            return CallWaits();
+            return ZentraReportsTestDatabase::CallWaits(m_holder);
         }
         return false;
     }

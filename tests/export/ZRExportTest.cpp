@@ -111,12 +111,8 @@ TEST_F(ZRExportTest, AnEndOfTheProcessCancelsTheCallInProgressAndNothingArrives)
     ZRExportResult result;
     std::thread run([&] { result = Run(); });
     // The run's call for the held medium waits for the lock.
-    COdbcStatement waiting(holder);
-    for (bool held = false; !held; std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
-        waiting.Execute(
-            "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted");
-        held = waiting.Fetch() && waiting.Text(1) == "1";
-    }
+    while (!ZentraReportsTestDatabase::CallWaits(holder))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EndRequest::Request();
     run.join();
     EXPECT_TRUE(result.stopped);

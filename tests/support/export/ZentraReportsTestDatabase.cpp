@@ -20,6 +20,16 @@ QStringList ZentraReportsTestDatabase::Schema() {
                 "VALUES ($1, $2, $3, $4, $5, $6); END $$ LANGUAGE plpgsql"};
 }
 
+bool ZentraReportsTestDatabase::CallWaits(const COdbcConnection& connection) {
+    COdbcStatement waiting(connection);
+    waiting.Execute("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted "
+                    "AND objid = " +
+                    QString::number(HeldLock) +
+                    " AND database = (SELECT oid FROM pg_database WHERE datname = "
+                    "current_database())");
+    return waiting.Fetch() && waiting.Text(1) != "0";
+}
+
 QStringList ZentraReportsTestDatabase::Received() const {
     COdbcConnection connection;
     connection.Open(ConnectionString());

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class COdbcConnection;
+
 // ZentraReports as the export tests see it: a database of the suite's PostgreSQL server whose
 // procedure spMorvexReg keeps each call's six values, in the order of the calls, in the table
 // "received". A call for the medium RefusedMedium raises, one for HeldMedium waits while
@@ -22,4 +24,8 @@ public:
 
     // Each call's values joined by "|", in the order the calls were made.
     QStringList Received() const;
+
+    // Whether a call waits for HeldLock, asked on a connection to this database. The lock
+    // belongs to the database, so that tests side by side on the server don't meet.
+    static bool CallWaits(const COdbcConnection& connection);
 };
