@@ -99,72 +99,81 @@ TEST_F(SessionEndTest, EveryEndOfTheSessionEndsTheProgramWithinSeconds) {
 // again: the download stops after the record in hand and is committed before anything it
 // uses goes, the program ends by its own exit (never by a signal), writes its STOP line and
 // every setting of its end, and the database, the records file and the reader agree.
-TEST_F(SessionEndTest, ADownloadUnderWayEndsInOrderEveryWay) {
-    constexpr std::size_t Held = 5000;
-    const QString folder = m_env.programFolder();
-    const QString settings = ConfigFolder() + QStringLiteral("/Brisel.ini");
-    int stops = 0;
+class SessionEndDownloadTest : public SessionEndTest {
+protected:
+    static constexpr std::size_t Held = 5000;
+
+    void EndDuringDownload(const SessionEnd& end, int settleMs) {
+        SCOPED_TRACE(testing::Message() << end.name << ", " << settleMs << " ms in");
+        CFakeReader reader;
+        for (std::size_t i = 0; i < Held; ++i) {
+            CFakeReader::Record record;
+            record.totaliser = static_cast<int>(i) + 1;
+            record.second = static_cast<int>(i % 60);
+            reader.AddRecord(record);
+        }
+        // Slow enough that every way of ending meets the download.
+        reader.SetAcknowledgeHook(
+            [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+        // The end's settings are written anew by each run.
+        QFile::remove(ConfigFolder() + QStringLiteral("/Brisel.ini"));
+        PrepareReturningUser();
+        WriteSetting("Ports", "COM1", QString::fromStdString(reader.DevicePath()));
+
+        // Restricted, as the password dialog is cancelled; its message closed with Escape,
+        // which the main window ignores. The window is moved, as its place is kept.
+        const RunReady downloading = [&reader](const QProcess&, const XvfbServer& server) {
+            if (reader.RecordsLeft() < Held - 20)
+                return true;
+            if (PressIn(
+                    server, QStringLiteral("^Brisel$"),
+                    {QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("ctrl+d")}))
+                Xdotool(server, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--name"), QStringLiteral("^Brisel$"),
+                                 QStringLiteral("windowmove"), QStringLiteral("%@"),
+                                 QString::number(MovedTo.x()), QString::number(MovedTo.y())});
+            else
+                PressIn(server, QStringLiteral("^Password$"),
+                        {QStringLiteral("key"), QStringLiteral("Escape")});
+            return false;
+        };
+        const EndedRun run = RunAndEnd(m_program, end, downloading, settleMs, EndsWithinMs);
+        ASSERT_TRUE(run.ready) << run.output.toStdString();
+        EXPECT_TRUE(run.gone) << run.output.toStdString();
+        EXPECT_EQ(run.status, QProcess::NormalExit) << run.output.toStdString();
+
+        const int stored = StoredRegCount(m_database->Database());
+        EXPECT_GT(stored, 0);
+        reader.WaitForRecordsLeft(Held - static_cast<std::size_t>(stored), 2000);
+        EXPECT_EQ(reader.RecordsLeft(), Held - static_cast<std::size_t>(stored));
+        const QString folder = m_env.programFolder();
+        QFile records(ProgramFile(folder, QStringLiteral("Brisel-*.txt")));
+        ASSERT_TRUE(records.open(QIODevice::ReadOnly));
+        EXPECT_EQ(records.readAll().count("\r\n"), stored);
+        const QStringList log = LogTexts(ProgramFile(folder, QStringLiteral("Brisel-*.log")));
+        EXPECT_EQ(log.count(QStringLiteral("STOP")), ++m_stops);
+        SettingsFile file;
+        EXPECT_EQ(file.ReadInt("Settings", "Baud"), 9600);
+        EXPECT_EQ(file.ReadString("Settings", "Language"), QStringLiteral("English"));
+        EXPECT_EQ(file.ReadString("Settings", "Reader_EN"), QStringLiteral("Reader"));
+        EXPECT_EQ(PlaceKept(file.ReadBinary("Settings", "Placement").value_or(QByteArray())),
+                  MovedTo);
+
+        m_database->Clean();
+        m_database->Release();
+        records.remove();
+    }
+
+    int m_stops = 0;
+};
+
+TEST_F(SessionEndDownloadTest, ADownloadUnderWayEndsInOrderEveryWay) {
     for (const int settle : {0, 300}) {
         for (const SessionEnd& end : SessionEnds()) {
-            if (end.programSignal == SIGKILL)
-                continue;
-            SCOPED_TRACE(testing::Message() << end.name << ", " << settle << " ms in");
-            CFakeReader reader;
-            for (std::size_t i = 0; i < Held; ++i) {
-                CFakeReader::Record record;
-                record.totaliser = static_cast<int>(i) + 1;
-                record.second = static_cast<int>(i % 60);
-                reader.AddRecord(record);
-            }
-            // Slow enough that every way of ending meets the download.
-            reader.SetAcknowledgeHook(
-                [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
-            // The end's settings are written anew by each run.
-            QFile::remove(settings);
-            PrepareReturningUser();
-            WriteSetting("Ports", "COM1", QString::fromStdString(reader.DevicePath()));
-
-            // Restricted, as the password dialog is cancelled; its message closed with Escape,
-            // which the main window ignores. The window is moved, as its place is kept.
-            const RunReady downloading = [&reader](const QProcess&, const XvfbServer& server) {
-                if (reader.RecordsLeft() < Held - 20)
-                    return true;
-                if (PressIn(server, QStringLiteral("^Brisel$"),
-                            {QStringLiteral("key"), QStringLiteral("Escape"),
-                             QStringLiteral("ctrl+d")}))
-                    Xdotool(server, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--name"), QStringLiteral("^Brisel$"),
-                                     QStringLiteral("windowmove"), QStringLiteral("%@"),
-                                     QString::number(MovedTo.x()), QString::number(MovedTo.y())});
-                else
-                    PressIn(server, QStringLiteral("^Password$"),
-                            {QStringLiteral("key"), QStringLiteral("Escape")});
-                return false;
-            };
-            const EndedRun run = RunAndEnd(m_program, end, downloading, settle, EndsWithinMs);
-            ASSERT_TRUE(run.ready) << run.output.toStdString();
-            EXPECT_TRUE(run.gone) << run.output.toStdString();
-            EXPECT_EQ(run.status, QProcess::NormalExit) << run.output.toStdString();
-
-            const int stored = StoredRegCount(m_database->Database());
-            EXPECT_GT(stored, 0);
-            reader.WaitForRecordsLeft(Held - static_cast<std::size_t>(stored), 2000);
-            EXPECT_EQ(reader.RecordsLeft(), Held - static_cast<std::size_t>(stored));
-            QFile records(ProgramFile(folder, QStringLiteral("Brisel-*.txt")));
-            ASSERT_TRUE(records.open(QIODevice::ReadOnly));
-            EXPECT_EQ(records.readAll().count("\r\n"), stored);
-            const QStringList log = LogTexts(ProgramFile(folder, QStringLiteral("Brisel-*.log")));
-            EXPECT_EQ(log.count(QStringLiteral("STOP")), ++stops);
-            SettingsFile file;
-            EXPECT_EQ(file.ReadInt("Settings", "Baud"), 9600);
-            EXPECT_EQ(file.ReadString("Settings", "Language"), QStringLiteral("English"));
-            EXPECT_EQ(file.ReadString("Settings", "Reader_EN"), QStringLiteral("Reader"));
-            EXPECT_EQ(PlaceKept(file.ReadBinary("Settings", "Placement").value_or(QByteArray())),
-                      MovedTo);
-
-            m_database->Clean();
-            m_database->Release();
-            records.remove();
+            if (end.programSignal != SIGKILL)
+                EndDuringDownload(end, settle);
         }
     }
+    for (const SessionEnd& end : SessionEndsInTurn())
+        EndDuringDownload(end, 0);
 }

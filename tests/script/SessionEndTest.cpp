@@ -85,7 +85,9 @@ TEST(ScriptSessionEndTest, AScriptInProgressStopsAtTheEndOfTheSession) {
     const QString program = CopyProgram("briselscript", env.programFolder());
     const QString script = QStringLiteral("execute procedure p^").repeated(Statements);
 
-    for (const SessionEnd& end : SessionEnds()) {
+    std::vector<SessionEnd> ends = SessionEnds();
+    ends.insert(ends.end(), SessionEndsInTurn().begin(), SessionEndsInTurn().end());
+    for (const SessionEnd& end : ends) {
         if (end.programSignal == SIGKILL)
             continue;
         SCOPED_TRACE(end.name);

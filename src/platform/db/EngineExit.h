@@ -11,7 +11,8 @@
 // handlers of the libraries (they would meet threads that still run).
 namespace EngineExit {
 
-// For the programs, at their start; before it, and in tests, exit() runs as usual.
+// For the programs, at their start, on the thread that runs the windows: an exit() on it does
+// the last work before any object is destroyed. Before it, and in tests, exit() runs as usual.
 void TakeOver();
 // Work that ends what still uses the database, for an exit() that comes before the program's
 // own end; each call replaces the one before, an empty one clears it.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -44,6 +45,14 @@ const std::vector<SessionEnd>& SessionEnds() {
     return ends;
 }
 
+const std::vector<SessionEnd>& SessionEndsInTurn() {
+    static const std::vector<SessionEnd> ends = {
+        {"SIGTERM, then the server ended", SIGTERM, SIGTERM, 100},
+        {"server ended, then SIGHUP", SIGTERM, SIGHUP, -100},
+    };
+    return ends;
+}
+
 EndedRun RunAndEnd(const QString& program, const SessionEnd& end, const RunReady& ready,
                    int settleMs, int limitMs) {
     EndedRun run;
@@ -67,9 +76,17 @@ EndedRun RunAndEnd(const QString& program, const SessionEnd& end, const RunReady
     if (run.ready) {
         QThread::msleep(static_cast<unsigned long>(settleMs));
         run.endSent = QDateTime::currentDateTime();
-        Send(process.processId(), end.programSignal);
-        Send(server.Pid(), end.serverSignal);
-        run.gone = process.waitForFinished(limitMs);
+        const bool serverFirst = end.serverAfterMs < 0;
+        const int gap = std::abs(end.serverAfterMs);
+        Send(serverFirst ? server.Pid() : process.processId(),
+             serverFirst ? end.serverSignal : end.programSignal);
+        // The program may be gone before the second comes.
+        run.gone = gap > 0 && process.waitForFinished(gap);
+        if (!run.gone) {
+            Send(serverFirst ? process.processId() : server.Pid(),
+                 serverFirst ? end.programSignal : end.serverSignal);
+            run.gone = process.waitForFinished(limitMs - gap);
+        }
     }
     if (!run.gone) {
         process.kill();

@@ -16,8 +16,13 @@ struct SessionEnd {
     const char* name;
     int serverSignal;  // 0: the server stays
     int programSignal; // 0: none
+    // From the program's signal to the server's; below 0 the server's comes first.
+    int serverAfterMs = 0;
 };
 const std::vector<SessionEnd>& SessionEnds();
+// A signal and the server's end one after the other, each while the program is ending by the
+// other.
+const std::vector<SessionEnd>& SessionEndsInTurn();
 
 struct EndedRun {
     bool ready = false; // came up as far as the test wanted before the end
@@ -30,7 +35,8 @@ struct EndedRun {
 
 // Starts the program on a server of its own, waits until `ready` holds and settleMs more (the
 // engine's own threads are busy for a while after an attach), ends the run as `end` says and
-// waits up to limitMs for the program to be gone. A program still there is killed.
+// waits up to limitMs from the first signal for the program to be gone. A program still there
+// is killed.
 using RunReady = std::function<bool(const QProcess& program, const XvfbServer& server)>;
 EndedRun RunAndEnd(const QString& program, const SessionEnd& end, const RunReady& ready,
                    int settleMs, int limitMs);
