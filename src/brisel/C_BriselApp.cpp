@@ -257,8 +257,11 @@ void C_BriselApp::EndAtExit() {
 }
 
 void C_BriselApp::StopDownload() {
-    if (m_document && m_document->IsDownloading())
-        m_document->OnStop();
+    // Once, however many ways the end comes.
+    if (m_downloadStopped || !m_document || !m_document->IsDownloading())
+        return;
+    m_downloadStopped = true;
+    m_document->OnStop();
 }
 
 void C_BriselApp::CloseDocument() {

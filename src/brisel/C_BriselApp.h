@@ -62,6 +62,7 @@ private:
     void CreateDocument();
     // A signal asked the program to end: a download stops after its record in hand.
     void OnTerminate();
+    // For the end: the download stops after its record in hand.
     void StopDownload();
     void CloseDocument();
     // The windows' places and the terms, into the settings store.
@@ -74,6 +75,7 @@ private:
     bool m_termsLoaded = false;
     std::unique_ptr<CTerminationSignals> m_signals;
     bool m_terminating = false;
+    bool m_downloadStopped = false;
     bool m_documentClosed = false;
 
     std::unique_ptr<C_LogWnd> m_logWnd;

@@ -152,6 +152,7 @@ protected:
         EXPECT_EQ(records.readAll().count("\r\n"), stored);
         const QStringList log = LogTexts(ProgramFile(folder, QStringLiteral("Brisel-*.log")));
         EXPECT_EQ(log.count(QStringLiteral("STOP")), ++m_stops);
+        EXPECT_EQ(log.count(QStringLiteral("DOWNLOAD ABORT")), m_stops);
         SettingsFile file;
         EXPECT_EQ(file.ReadInt("Settings", "Baud"), 9600);
         EXPECT_EQ(file.ReadString("Settings", "Language"), QStringLiteral("English"));
