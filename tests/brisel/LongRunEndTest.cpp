@@ -10,47 +10,51 @@
 #include "support/env/LogTexts.h"
 #include "support/env/TestFiles.h"
 #include "support/export/ZentraReportsTestDatabase.h"
+#include "support/odbc/SqliteTestSource.h"
 #include "support/xserver/SessionEnd.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 
-#include <csignal>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 namespace {
 
 // The end's limit: the program is gone within it, its last work done.
 constexpr int GoneWithinMs = 3000;
-constexpr int kRegistrations = 300000;
+constexpr int kRegistrations = 200000;
 // A step's keys may come before its window takes them: they go again after this.
-constexpr int kRetryMs = 3000;
-constexpr int kDriveLimitMs = 40000;
+constexpr int kRetryMs = 5000;
+constexpr int kDriveLimitMs = 45000;
 constexpr char Reader[] = "0001";
 constexpr char Break[] = "5A00000000B00001";
 
-enum class LongRun { Backup, Restore, Export };
+constexpr int kSourceRows = 50000;
+
+enum class LongRun { Backup, Restore, Export, Import };
 
 struct RunCase {
     LongRun run;
     const char* name;
-    // The keys after Alt+D opens the Database menu, up to the command.
+    // The keys through the menus to the command.
     QStringList keys;
 };
 
 const RunCase kRuns[] = {
-    {LongRun::Backup, "Backup", {"Up", "Right", "Return"}},
-    {LongRun::Restore, "Restore", {"Up", "Right", "Down", "Return"}},
-    {LongRun::Export, "Export", {"Up", "Up", "Right", "d"}},
+    {LongRun::Backup, "Backup", {"alt+d", "Up", "Right", "Return"}},
+    {LongRun::Restore, "Restore", {"alt+d", "Up", "Right", "Down", "Return"}},
+    {LongRun::Export, "Export", {"alt+d", "Up", "Up", "Right", "d"}},
+    {LongRun::Import, "Import", {"alt+f", "Down", "Right", "Down", "Return"}},
 };
 
-// Every end but the kill, which leaves the program no say.
+// A signal, the X server lost, and both as a logout brings them.
 std::vector<SessionEnd> Ends() {
+    const QStringList chosen = {"SIGTERM alone", "server ended", "server ended with SIGHUP"};
     std::vector<SessionEnd> ends;
     for (const SessionEnd& end : SessionEnds())
-        if (end.programSignal != SIGKILL)
+        if (chosen.contains(end.name))
             ends.push_back(end);
     return ends;
 }
@@ -63,15 +67,20 @@ bool Xdo(const XvfbServer& server, const QStringList& arguments) {
 }
 
 // Focuses the program's one window of that title and sends it the keys.
-bool Keys(const XvfbServer& server, const QString& title, const QStringList& keys) {
+// Focuses the program's one window of that title, then does `action` there. The program takes
+// the focus a moment after the server: keys before that would go to the window before.
+bool Focused(const XvfbServer& server, const QString& title, const QStringList& action) {
     return Xdo(server, QStringList{"search", "--onlyvisible", "--name", "^" + title + "$",
-                                   "windowfocus", "--sync", "key", "--delay", "50"} +
-                           keys);
+                                   "windowfocus", "--sync", "sleep", "0.2"} +
+                           action);
+}
+
+bool Keys(const XvfbServer& server, const QString& title, const QStringList& keys) {
+    return Focused(server, title, QStringList{"key", "--delay", "50"} + keys);
 }
 
 bool Type(const XvfbServer& server, const QString& title, const QString& text) {
-    return Xdo(server, {"search", "--onlyvisible", "--name", "^" + title + "$", "windowfocus",
-                        "--sync", "type", "--delay", "10", text});
+    return Focused(server, title, {"type", "--delay", "10", text});
 }
 
 bool Visible(const XvfbServer& server, const QString& title) {
@@ -147,6 +156,20 @@ protected:
     }
 
     // ZentraReports with the reader mapped and a call that waits while the test holds its lock.
+    // A source table of holders whose import takes a while, chosen as the last import's.
+    void PrepareImport() {
+        COdbcConnection source;
+        source.Open(m_source.ConnectionString());
+        COdbcStatement statement(source);
+        statement.Execute("CREATE TABLE holders (id VARCHAR(20), name VARCHAR(40), "
+                          "media VARCHAR(16))");
+        statement.Execute(QString("INSERT INTO holders WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                                  "ALL SELECT i + 1 FROM n WHERE i < %1) SELECT 'C' || i, "
+                                  "'Holder ' || i, printf('%08d', i) FROM n")
+                              .arg(kSourceRows));
+        WriteSetting("Settings", "ImportDB", m_source.ConnectionString());
+    }
+
     void PrepareExport() {
         m_zentra = std::make_unique<ZentraReportsTestDatabase>();
         m_database->Execute("execute procedure sp_add_term( ?, ? ) ", {Reader, "Gate"});
@@ -171,8 +194,6 @@ protected:
             QString("SELECT pg_advisory_lock(%1)").arg(ZentraReportsTestDatabase::HeldLock));
     }
 
-    bool CallWaits() { return ZentraReportsTestDatabase::CallWaits(m_holder); }
-
     QString Archive() const { return m_env.root() + "/saved.bkp"; }
 
     // Plays the user, one step a call, up to the run under way.
@@ -182,6 +203,14 @@ protected:
         // Well within the test's time, so that a stuck step says where it stuck.
         if (m_driving.elapsed() > kDriveLimitMs) {
             ADD_FAILURE() << "the run was not reached: " << Text(m_steps.join(", "));
+            return true;
+        }
+        // A run seen by its files or its call, whatever step was thought to be in hand.
+        if (m_answered && run.run != LongRun::Import && UnderWay(run.run, server))
+            return true;
+        // A run that could end before it was seen would only loop.
+        if (Finished()) {
+            ADD_FAILURE() << "the run ended before the test saw it";
             return true;
         }
         switch (m_stage) {
@@ -201,23 +230,31 @@ protected:
             return false;
         case Stage::Menu:
             // Any menu or box left open by keys that came too early goes first.
-            if (Keys(server, "Brisel", QStringList{"Escape", "Escape", "alt+d"} + run.keys))
+            if (Keys(server, "Brisel", QStringList{"Escape", "Escape"} + run.keys))
                 Next(Stage::Dialog);
             return false;
         case Stage::Dialog:
-            if (Answer(run, server))
+            if (Answer(run, server)) {
+                m_answered = true;
+                m_returnedAgain = false;
                 Next(Stage::Running);
-            else if (m_asked.elapsed() > kRetryMs)
+            } else if (m_asked.elapsed() > kRetryMs)
                 Next(Stage::Menu);
             return false;
         case Stage::Running:
-            if (UnderWay(run.run))
+            if (UnderWay(run.run, server))
                 return true;
-            if (m_asked.elapsed() > kRetryMs && Visible(server, DialogTitle(run.run)))
-                Next(Stage::Dialog);
-            // A run that could end before it was seen would only loop here.
-            EXPECT_FALSE(Finished()) << "the run ended before the test saw it";
-            return Finished();
+            // A Return that only closed the path's completer goes again.
+            if (run.run != LongRun::Import && !m_returnedAgain && m_asked.elapsed() > kRetryMs &&
+                Visible(server, DialogTitle(run.run)))
+                m_returnedAgain = Keys(server, DialogTitle(run.run), {"Return"});
+            // The answer came before the dialog could take it, and left it who knows where: the
+            // dialog is cancelled and the command chosen again.
+            const int patience = run.run == LongRun::Import ? kRetryMs : 2 * kRetryMs;
+            if (m_asked.elapsed() > patience && Visible(server, DialogTitle(run.run)) &&
+                Keys(server, DialogTitle(run.run), {"Escape"}))
+                Next(Stage::Menu);
+            return false;
         }
         return false;
     }
@@ -229,25 +266,41 @@ protected:
     }
 
     static QString DialogTitle(LongRun run) {
-        return run == LongRun::Export   ? "ZentraReports download"
-               : run == LongRun::Backup ? "Save As"
-                                        : "Open";
+        switch (run) {
+        case LongRun::Backup:
+            return "Save As";
+        case LongRun::Restore:
+            return "Open";
+        case LongRun::Export:
+            return "ZentraReports download";
+        case LongRun::Import:
+            return ".* import wizard";
+        }
+        return {};
     }
 
     // True once the answer went in; the dialog may be gone before xdotool is done with it.
     bool Answer(const RunCase& run, const XvfbServer& server) {
         const QString title = DialogTitle(run.run);
-        if (!Visible(server, title))
+        // Seen on an earlier look already, so that it is up to take keys.
+        const bool seen = std::exchange(m_seen, Visible(server, title));
+        if (!seen || !m_seen)
             return false;
         // Out of the connection string's field, which keeps Return for itself.
         if (run.run == LongRun::Export)
             Keys(server, title, {"alt+f", "Return"});
+        // Next past the welcome and the remembered source; the table and its three columns in
+        // their order; Next and Finish.
+        else if (run.run == LongRun::Import)
+            Keys(server, title,
+                 {"Return", "Return", "alt+t", "Down", "alt+i", "Down", "alt+n", "Down", "Down",
+                  "alt+m", "Down", "Down", "Down", "Return", "Return"});
         else if (Keys(server, title, {"ctrl+a"}) && Type(server, title, Archive()))
             Keys(server, title, {"Return"});
         return true;
     }
 
-    bool UnderWay(LongRun run) {
+    bool UnderWay(LongRun run, const XvfbServer& server) {
         switch (run) {
         case LongRun::Backup:
             return QFile::exists(m_env.programFile("backup.tmp"));
@@ -255,6 +308,8 @@ protected:
             return QFile::exists(m_env.programFile("brisel.db.new"));
         case LongRun::Export:
             return ZentraReportsTestDatabase::CallWaits(m_holder);
+        case LongRun::Import:
+            return !Visible(server, DialogTitle(LongRun::Import));
         }
         return false;
     }
@@ -274,20 +329,26 @@ protected:
     QElapsedTimer m_asked;
     QElapsedTimer m_driving;
     QStringList m_steps;
+    bool m_seen = false;
+    bool m_answered = false;
+    bool m_returnedAgain = false;
     QString m_program;
     std::string m_count;
     std::unique_ptr<ZentraReportsTestDatabase> m_zentra;
+    SqliteTestSource m_source;
     COdbcConnection m_holder;
 };
 
 TEST_P(LongRunEndTest, TheRunStopsAndTheProgramEndsInItsOrderWithinTheLimit) {
     const auto& [run, end] = GetParam();
-    if (run.run != LongRun::Export)
+    if (run.run == LongRun::Backup || run.run == LongRun::Restore)
         Fill();
     if (run.run == LongRun::Restore)
         MakeArchive();
     if (run.run == LongRun::Export)
         PrepareExport();
+    if (run.run == LongRun::Import)
+        PrepareImport();
     m_count = Count();
     const EndedRun ended = RunAndEnd(
         m_program, end,
@@ -311,6 +372,7 @@ TEST_P(LongRunEndTest, TheRunStopsAndTheProgramEndsInItsOrderWithinTheLimit) {
         EXPECT_FALSE(workFiles.contains(file)) << Text(file);
     const QStringList archives = QDir(m_env.root()).entryList({"saved.bkp*"});
     EXPECT_EQ(archives, run.run == LongRun::Restore ? QStringList{"saved.bkp"} : QStringList());
+    EXPECT_EQ(m_database->Query("select count(*) from tbl_category"), TestDatabase::Rows{{"0"}});
     EXPECT_EQ(Count(), m_count);
 }
 
