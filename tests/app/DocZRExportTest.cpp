@@ -135,7 +135,7 @@ TEST_F(DocZRExportTest, AnExportStartedWhileTheWriterIsStillStoringWaitsForIt) {
         AddRecord(QString::asprintf("4E0000%08X01", 0x12345600 + use), 2 * use);
         AddRecord(Break, 2 * use + 1);
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     const auto waitFor = [deadline](const std::function<bool()>& done) {
         while (!done() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -51,7 +51,7 @@ protected:
             [view] {
                 return view->Page().contains("</html>") && !view->Page().contains("Please wait");
             },
-            60000));
+            30000));
         return ReportPage::Parse(view->Page());
     }
 };
@@ -110,7 +110,7 @@ TEST_F(ReportsTest, ExitDuringAReportEndsTheProgramAtOnce) {
     ASSERT_EQ(ReportWindows().size(), 1);
     C_RepView* view = ReportWindows()[0]->View();
     ASSERT_TRUE(QTest::qWaitFor(
-        [view] { return view->ShownText().contains("Making report. Please wait..."); }, 60000));
+        [view] { return view->ShownText().contains("Making report. Please wait..."); }, 30000));
     QTest::qWait(300); // well into the transformation, which never ends by itself
 
     QElapsedTimer timer;

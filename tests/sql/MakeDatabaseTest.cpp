@@ -18,7 +18,7 @@ struct ToolRun {
 ToolRun MakeDatabase(const QString& target, const QStringList& scripts) {
     QProcess tool;
     tool.start(BRISEL_MAKEDB, QStringList{target} + scripts);
-    EXPECT_TRUE(tool.waitForFinished(60000));
+    EXPECT_TRUE(tool.waitForFinished(30000));
     return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
 }
 

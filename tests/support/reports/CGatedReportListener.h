@@ -27,7 +27,7 @@ public:
     void ShowError(const QString& text) override { m_inner->ShowError(text); }
 
     // True once the run waits at the gate.
-    bool WaitUntilHeld(std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
+    bool WaitUntilHeld(std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
         std::unique_lock lock(m_mutex);
         return m_changed.wait_for(lock, timeout, [this] { return m_held; });
     }

@@ -33,14 +33,14 @@ public:
     }
 
     // True when the run showed its report or an error in time.
-    bool WaitForEnd(std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
+    bool WaitForEnd(std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
         std::unique_lock lock(m_mutex);
         return m_changed.wait_for(lock, timeout, [this] { return m_ended; });
     }
 
     // True when the run showed a page holding the text in time.
     bool WaitForPage(const QString& text,
-                     std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
+                     std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
         std::unique_lock lock(m_mutex);
         return m_changed.wait_for(lock, timeout, [&] {
             return std::any_of(m_pages.begin(), m_pages.end(),
