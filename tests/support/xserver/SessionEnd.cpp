@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -61,8 +62,14 @@ EndedRun RunAndEnd(const QString& program, const SessionEnd& end, const RunReady
         run.output = server.Failure();
         return run;
     }
+    // A program killed, or ended by its deadline, while its engine holds a lock of the lock
+    // folder's shared memory leaves that lock held for ever: every later engine of that folder
+    // would wait on it. So each program has a lock folder of its own; the database file itself
+    // still admits one process at a time.
+    const QTemporaryDir lockFolder;
     QProcess process;
     QProcessEnvironment environment = server.ProgramEnvironment();
+    environment.insert(QStringLiteral("FIREBIRD_LOCK"), lockFolder.path());
     // Memory is overwritten as it is freed, so that anything used after the end freed it
     // fails at once instead of now and then.
     environment.insert(QStringLiteral("MALLOC_PERTURB_"), QStringLiteral("165"));
