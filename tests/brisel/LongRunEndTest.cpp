@@ -290,11 +290,13 @@ protected:
         if (run.run == LongRun::Export)
             Keys(server, title, {"alt+f", "Return"});
         // Next past the welcome and the remembered source; the table and its three columns in
-        // their order; Next and Finish.
+        // their order; Next and Finish. Every step is an access key, which the wizard takes
+        // whatever has the focus (the source's and the overview's read-only text keep Return
+        // for themselves); a page turned by Next is up before the next key is read.
         else if (run.run == LongRun::Import)
             Keys(server, title,
-                 {"Return", "Return", "alt+t", "Down", "alt+i", "Down", "alt+n", "Down", "Down",
-                  "alt+m", "Down", "Down", "Down", "Return", "Return"});
+                 {"alt+n", "alt+n", "alt+t", "Down", "alt+i", "Down", "alt+a", "Down", "Down",
+                  "alt+m", "Down", "Down", "Down", "alt+n", "alt+f"});
         else if (Keys(server, title, {"ctrl+a"}) && Type(server, title, Archive()))
             Keys(server, title, {"Return"});
         return true;
