@@ -122,13 +122,20 @@ void CFrameDocUi::RunBusy(const std::function<void()>& work) {
     m_frame.SetBusy(true);
     QEventLoop loop;
     std::exception_ptr failure;
-    std::thread worker([&work, &loop, &failure] {
+    {
+        const std::lock_guard lock(m_busyMutex);
+        m_busy = true;
+    }
+    std::thread worker([this, &work, &loop, &failure] {
         try {
             work();
         } catch (...) {
             failure = std::current_exception();
         }
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        const std::lock_guard lock(m_busyMutex);
+        m_busy = false;
+        m_busyDone.notify_all();
     });
     loop.exec();
     // The loop also ends when the program is asked to end; the work is awaited all the same.
@@ -136,4 +143,9 @@ void CFrameDocUi::RunBusy(const std::function<void()>& work) {
     m_frame.SetBusy(false);
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void CFrameDocUi::AwaitBusyWork() {
+    std::unique_lock lock(m_busyMutex);
+    m_busyDone.wait(lock, [this] { return !m_busy; });
 }

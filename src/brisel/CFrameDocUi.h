@@ -4,6 +4,9 @@
 #include "platform/db/CDatabase.h"
 #include "ui/CQueuedMessages.h"
 
+#include <condition_variable>
+#include <mutex>
+
 class CMainFrame;
 struct Terms;
 class CTerminalLink;
@@ -41,6 +44,9 @@ public:
     bool EditSerialPort(PortSettings& settings) override;
     QString RunReadMediaDialog() override;
     void RunBusy(const std::function<void()>& work) override;
+    // Until the work of a busy run is done: an exit() from inside the run's loop never comes
+    // back to await it, and what the work uses must outlive it.
+    void AwaitBusyWork();
 
 private:
     template <class Call> void OnFrame(Call call);
@@ -52,4 +58,7 @@ private:
     CTextFileWnd* m_records = nullptr;
     CTextFileWnd* m_log = nullptr;
     CQueuedMessages m_messages;
+    std::mutex m_busyMutex;
+    std::condition_variable m_busyDone;
+    bool m_busy = false;
 };

@@ -18,6 +18,7 @@
 #include "platform/db/EngineExit.h"
 #include "platform/os/CHangUpWatch.h"
 #include "platform/os/CTerminationSignals.h"
+#include "platform/os/EndRequest.h"
 #include "platform/os/ExecutableFolder.h"
 #include "platform/os/ProcessEnd.h"
 #include "resources/Texts.h"
@@ -248,7 +249,13 @@ void C_BriselApp::OnTerminate() {
 }
 
 void C_BriselApp::EndAtExit() {
+    // The exit may come before the request to end (Qt ends at once when the X server goes),
+    // and from inside a busy run's loop: its work is stopped and awaited before what it uses
+    // goes.
+    EndRequest::Request();
     StopDownload();
+    if (m_docUi)
+        m_docUi->AwaitBusyWork();
     if (m_document)
         CloseDocument();
     KeepPlacementsAndTerms();
