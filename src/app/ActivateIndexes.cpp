@@ -2,7 +2,7 @@
 
 #include "platform/db/CStatement.h"
 #include "platform/db/CTransaction.h"
-#include "platform/os/EndRequest.h"
+#include "platform/os/CRepeatedStopOnEndRequest.h"
 
 #include <vector>
 
@@ -41,7 +41,8 @@ std::string Quoted(const std::string& name) {
 void ActivateIndexes(const std::string& path, const std::string& password) {
     const DatabasePtr database = CDatabase::Make(path, password);
     database->Connect();
-    const CStopOnEndRequest cancel([&database] { database->Cancel(); });
+    // Repeated: a cancel reaches only a statement already running.
+    const CRepeatedStopOnEndRequest cancel([&database] { database->Cancel(); });
     for (const std::string& name : InactiveIndexes(database)) {
         if (EndRequest::Requested())
             break;

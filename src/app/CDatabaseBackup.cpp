@@ -44,10 +44,6 @@ void CheckEnd() {
         throw Ended{};
 }
 
-bool EndRequested() {
-    return EndRequest::Requested();
-}
-
 // The archive's key: its characters as single bytes.
 std::string ArchivePassword() {
     return GetProfileString("Settings", "BackupPassword", CDatabaseBackup::DefaultPassword)
@@ -63,7 +59,7 @@ void RunBackup(const CDatabase& database, const std::string& backupFile) {
     CService service(database.Password());
     service.Connect();
     service.StartBackup(database.Path(), backupFile);
-    service.Wait(EndRequested);
+    service.Wait(&EndRequest::Requested);
     service.Disconnect();
 }
 
@@ -73,7 +69,7 @@ void RunRestore(const std::string& backupFile, const std::string& target,
     CService service(password);
     service.Connect();
     service.StartRestore(backupFile, target, kPageSize, false, false);
-    service.Wait(EndRequested);
+    service.Wait(&EndRequest::Requested);
     service.Disconnect();
     CheckEnd();
     ActivateIndexes(target, password);
@@ -84,7 +80,7 @@ void WriteArchive(const QString& path, const std::string& backupFile, const QStr
     CZipArchive archive;
     archive.Open(ToAnsiString(path), CZipArchive::Mode::Create);
     archive.SetPassword(ArchivePassword());
-    archive.SetStopCheck(EndRequested);
+    archive.SetStopCheck(&EndRequest::Requested);
     archive.AddNewFile(backupFile, kEntryName);
     archive.Close();
 }
@@ -98,7 +94,7 @@ bool ExtractBackup(const QString& path, const std::string& backupFile) {
         if (index < 0)
             return false;
         archive.SetPassword(ArchivePassword());
-        archive.SetStopCheck(EndRequested);
+        archive.SetStopCheck(&EndRequest::Requested);
         archive.ExtractFile(index, backupFile);
         return true;
     } catch (const std::exception&) {
